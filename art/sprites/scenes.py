@@ -27,7 +27,7 @@ _LETTERS = {
 @sprite("ui/logo", 1000, 480)
 def logo(p):
     p.ink, p.silhouette = 5, 10
-    with p.at(500, 262, 3.3):
+    with p.at(500, 246, 2.9):
         shield(p)
     p.new_layer()
     with p.at(500, 238, 3.15, turn=180):
@@ -157,7 +157,7 @@ def sky(p):
     p.fill(box(0, 0, 1080, 1920), vertical(0, 1920, "#2350cc", "#3d9bf5", "#8fdcff", "#ffeec4", "#ffc4b0"))
     sunburst(p, 600, 1040, 1200, WHITE, 0.4)
     p.glow(600, 1040, 520, "#fffbe0", 0.9)
-    for x, y, scale in ((90, 190, 1.4), (1000, 110, 1.1), (980, 680, 1.2), (1010, 1330, 0.9), (420, 770, 0.55)):
+    for x, y, scale in ((90, 190, 1.4), (1000, 110, 1.1), (980, 680, 1.2), (60, 620, 0.7), (420, 770, 0.55)):
         cloud(p, x, y, scale)
 
 
@@ -188,7 +188,7 @@ def cover(p):
     p.new_layer()
     with p.at(480, 1490, 2.7, pivot=(0, 0)):
         hero(p)
-    twinkle(p, 738, 952, 44)
+    twinkle(p, 700, 898, 40)
     cloud_bank(p, 1860, WHITE, "#b9aef0", 9)
     for _ in range(16):
         p.fill(sparkle(chance.uniform(40, 1040), chance.uniform(60, 1300), chance.uniform(7, 16)), WHITE, 0.8)

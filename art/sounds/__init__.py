@@ -1,0 +1,1 @@
+"""The sound effects, synthesised from tones and noise."""
