@@ -24,7 +24,8 @@ def sword_hit(chance):
 
 @sound("critical_hit", LOUD)
 def critical_hit(chance):
-    return (snap(0.2, chance, (5000, 900)) + thump(0.25, 110) * 0.55 + metal(0.45, 1750) * 0.5).driven(1.8).echoing(0.25)
+    impact = snap(0.2, chance, (5000, 900)) + thump(0.25, 110) * 0.55 + metal(0.45, 1750) * 0.5
+    return impact.driven(1.8).echoing(0.25)
 
 
 @sound("shield_block")
