@@ -1,0 +1,185 @@
+"""Reads a map's short description (content/maps) and works out where its rooms, bridges and spawners lie."""
+
+import json
+import math
+from dataclasses import dataclass, field
+
+from places import plane
+
+BRIDGE_WIDTH = 10
+DOOR_SETBACK = 2.5  # from a room's floor to its door
+AREA_GAP = 7  # between two rooms' trigger areas, so that nobody stands in both
+SHORTEST_BRIDGE = 17
+BLOCK_SIZE = 4
+LARGEST_SPAWN_RADIUS = 8
+
+
+class MapError(Exception):
+    """A description that cannot be built; the message names the file and the entry."""
+
+
+def _squircle(power):
+    return lambda a: (abs(math.cos(a)) ** power + abs(math.sin(a)) ** power) ** (-1 / power)
+
+
+def _smooth(radius_at, count=32):
+    return [(radius_at(a) * math.cos(a), radius_at(a) * math.sin(a))
+            for a in (math.tau * i / count for i in range(count))]
+
+
+# Outlines that reach from -1 to 1. All of an outline can be seen from its centre.
+SHAPES = {
+    "round": _smooth(lambda a: 1),
+    "square": _smooth(_squircle(6), 40),
+    "octagon": plane.regular((0, 0), 1 / math.cos(math.pi / 8), 8, math.pi / 8),
+    "hexagon": [(x, z / math.sin(math.pi / 3)) for x, z in plane.regular((0, 0), 1, 6)],
+    "clover": _smooth(lambda a: 1.02 - 0.1 * math.cos(4 * a), 40),
+    "cross": _smooth(lambda a: 0.95 + 0.07 * math.cos(4 * a), 40),
+    "pear": _smooth(lambda a: 0.97 + 0.08 * math.sin(3 * a)),
+    "pebble": _smooth(lambda a: 0.97 + 0.06 * math.sin(2 * a) + 0.05 * math.cos(3 * a + 1)),
+}
+
+# Where a room's obstacles stand, from its centre. They cover whole cells of the walkable surface's grid.
+BLOCKS = {
+    "none": [],
+    "pair": [(-10, 2), (10, -2)],
+    "four": [(-10, -10), (10, -10), (-10, 10), (10, 10)],
+}
+
+
+@dataclass(eq=False)
+class Room:
+    name: str
+    centre: tuple
+    floor: list
+    entry: dict = field(default_factory=dict)  # its part of the description
+    bridges: list = field(default_factory=list)
+
+    @property
+    def is_boss_room(self):
+        return self.entry.get("boss", False)
+
+    @property
+    def blocks(self):
+        return [plane.step(self.centre, offset, 1) for offset in BLOCKS[self.entry.get("blocks", "none")]]
+
+    @property
+    def exits(self):
+        return [bridge for bridge in self.bridges if bridge.source is self]
+
+    def edge_toward(self, direction, inset=0.0):
+        return plane.step(self.centre, direction, plane.reach(self.floor, self.centre, direction) - inset)
+
+    def spawners(self):
+        """(position, radius) of each spawner. An enemy can appear twice the radius away: never beyond a door."""
+        count = 1 if self.is_boss_room else self.entry.get("spawners", 2)
+        spots = [self.centre] if count == 1 else plane.regular(plane.step(self.centre, (0, 1), 2), 5.5, count)
+        doors = [bridge.door if bridge.source is self else bridge.end for bridge in self.bridges]
+        return [(spot, min([LARGEST_SPAWN_RADIUS] + [(math.dist(spot, door) - 1.5) / 2 for door in doors]))
+                for spot in spots]
+
+
+@dataclass(eq=False)
+class Bridge:
+    source: Room
+    target: Room
+    heading: float
+
+    def __post_init__(self):
+        self.direction = plane.heading_vector(self.heading)
+        self.start = self.source.edge_toward(self.direction)
+        self.end = self.target.edge_toward(plane.heading_vector(self.heading + 180))
+        self.door = plane.step(self.start, self.direction, DOOR_SETBACK)
+
+    @property
+    def floor(self):
+        """Reaches into both rooms, whose edges curve away from it."""
+        return plane.strip(plane.step(self.start, self.direction, -4), plane.step(self.end, self.direction, 4),
+                           BRIDGE_WIDTH)
+
+
+def outline(shape, size, centre):
+    return [(centre[0] + x * size[0] / 2, centre[1] + z * size[1] / 2) for x, z in SHAPES[shape]]
+
+
+def town_room():
+    return Room("Town", (0, 0), outline("square", (44, 50), (0, 0)))
+
+
+@dataclass
+class Layout:
+    name: str
+    file: str
+    entry: dict
+    town: Room = None  # where the first bridge starts, unless the map stands alone
+    rooms: list = field(default_factory=list)
+    bridges: list = field(default_factory=list)
+
+    @property
+    def kind(self):
+        return self.entry.get("kind", "level")
+
+    @property
+    def all_rooms(self):
+        return ([self.town] if self.town else []) + self.rooms
+
+    def require(self, condition, where, complaint):
+        if not condition:
+            raise MapError(f"{self.file}: {where}: {complaint}")
+
+
+MAP_FIELDS = {"kind", "land", "boss", "secondLap", "rooms"}
+ROOM_FIELDS = {"name", "shape", "size", "from", "heading", "blocks", "enemies", "secondLap", "spawners", "bursts",
+               "respawn", "boss", "chest", "hostage"}
+
+
+def read_layout(path):
+    try:
+        entry = json.loads(path.read_text(encoding="utf-8"))
+    except ValueError as error:
+        raise MapError(f"{path}: {error}") from error
+    layout = Layout(path.stem, str(path), entry)
+    _require_fields(layout, "map", entry, MAP_FIELDS, {"land", "rooms"})
+    layout.require(layout.kind in ("level", "tutorial", "bonus", "arena"), "kind", f"unknown kind {layout.kind}")
+    layout.require(entry["rooms"], "rooms", "a map needs a room")
+    if layout.kind in ("level", "tutorial"):
+        layout.town = town_room()
+    for room_entry in entry["rooms"]:
+        _add_room(layout, room_entry)
+    return layout
+
+
+def _require_fields(layout, where, entry, known, needed):
+    layout.require(set(entry) <= known, where, f"unknown fields {sorted(set(entry) - known)}")
+    layout.require(needed <= set(entry), where, f"missing fields {sorted(needed - set(entry))}")
+
+
+def _add_room(layout, entry):
+    """Rooms hang on an earlier room by a bridge, so every room can be reached."""
+    name = entry.get("name", f"room {len(layout.rooms) + 1}")
+    _require_fields(layout, name, entry, ROOM_FIELDS, {"name", "shape", "size"})
+    layout.require(entry["shape"] in SHAPES, name, f"unknown shape {entry['shape']}")
+    layout.require(entry.get("blocks", "none") in BLOCKS, name, f"unknown blocks {entry.get('blocks')}")
+    earlier = {room.name: room for room in layout.all_rooms}
+    layout.require(name not in earlier, name, "the name is taken; room names are part of saved keys")
+
+    def room_at(centre):
+        return Room(name, centre, outline(entry["shape"], entry["size"], centre), entry)
+
+    if not earlier:
+        layout.rooms.append(room_at((0, 0)))
+        return
+    source = earlier.get(entry.get("from", layout.all_rooms[-1].name))
+    layout.require(source, name, f"cannot be reached: {entry.get('from')} is not an earlier room")
+    heading = entry.get("heading", 0)
+    distance = 30
+    while True:
+        bridge = Bridge(source, room_at(plane.step(source.centre, plane.heading_vector(heading), distance)), heading)
+        apart = plane.bounds_gap(plane.bounds(source.floor), plane.bounds(bridge.target.floor)) >= AREA_GAP
+        if apart and math.dist(bridge.start, bridge.end) >= SHORTEST_BRIDGE:
+            break
+        distance += 1
+    source.bridges.append(bridge)
+    bridge.target.bridges.append(bridge)
+    layout.rooms.append(bridge.target)
+    layout.bridges.append(bridge)
