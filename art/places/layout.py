@@ -103,7 +103,7 @@ def outline(shape, size, centre):
 
 
 def town_room():
-    return Room("Town", (0, 0), outline("square", (44, 50), (0, 0)))
+    return Room("Town", (0, 0), outline("square", (44, 62), (0, 0)))
 
 
 @dataclass

@@ -106,3 +106,13 @@ def capped(mesh, color, steepness=0.6):
 def shaded(color, amount=0.3):
     """The two ends of a gradient around a colour."""
     return darken(color, amount), lighten(color, amount / 2)
+
+
+def awning(width, depth, first, second):
+    """Striped cloth that slopes from the origin down toward -z and ends in scallops."""
+    count = round(width / 0.9) | 1
+    half, drop = width / count / 2, -depth * 0.35
+    stripe = surface([(-half, 0, 0), (half, 0, 0), (half, drop, -depth), (-half, drop, -depth),
+                      (half, drop - 0.35, -depth - 0.1), (0, drop - 0.6, -depth - 0.15),
+                      (-half, drop - 0.35, -depth - 0.1)], [(0, 1, 2, 3), (3, 2, 4, 5, 6)]).two_sided()
+    return join(stripe.move(x=(2 * i + 1) * half - width / 2).paint(second if i % 2 else first) for i in range(count))

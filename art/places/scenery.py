@@ -15,12 +15,13 @@ SHADOW = shadow(1)
 BRIDGE_OVERLAP = 0.6  # how far a deck reaches onto a room's floor
 
 
-def walkable(rooms, bridges=()):
+def walkable(rooms, bridges=(), is_built_on=lambda spot: False):
     ground = Carpet()
     for room in rooms:
         for _, _, piece in plane.cells(room.floor, BLOCK_SIZE, room.centre):
-            if all(math.dist(plane.centroid(piece), block) > 1 for block in room.blocks):
-                ground.add_fan(piece, plane.centroid(piece), 0, "#ffffff")
+            middle = plane.centroid(piece)
+            if not is_built_on(middle) and all(math.dist(middle, block) > 1 for block in room.blocks):
+                ground.add_fan(piece, middle, 0, "#ffffff")
     for bridge in bridges:
         ground.add(bridge.floor, 0, "#ffffff")
     return Model(ground.mesh())
