@@ -133,11 +133,19 @@ ROOM_FIELDS = {"name", "shape", "size", "from", "heading", "blocks", "enemies", 
                "respawn", "boss", "chest", "hostage"}
 
 
-def read_layout(path):
+def _read_json(path):
     try:
-        entry = json.loads(path.read_text(encoding="utf-8"))
+        return json.loads(path.read_text(encoding="utf-8"))
     except ValueError as error:
         raise MapError(f"{path}: {error}") from error
+
+
+def read_kind(path):
+    return Layout(path.stem, str(path), _read_json(path)).kind
+
+
+def read_layout(path):
+    entry = _read_json(path)
     layout = Layout(path.stem, str(path), entry)
     _require_fields(layout, "map", entry, MAP_FIELDS, {"land", "rooms"})
     layout.require(layout.kind in ("level", "tutorial", "bonus", "arena"), "kind", f"unknown kind {layout.kind}")

@@ -65,14 +65,14 @@ class Scenery:
         for spot in room.blocks:
             self.put(self._land.props.block, spot, shadow_radius=3.8)
 
-    def bridge_model(self, bridge):
+    def bridge_mesh(self, bridge):
         start = plane.step(bridge.start, bridge.direction, -BRIDGE_OVERLAP)
         length = math.dist(bridge.start, bridge.end) + 2 * BRIDGE_OVERLAP
         deck = terrain.bridge_mesh(length, self._land.colors, self._chance)
         return deck.place((start[0], 0, start[1]), (0, bridge.heading, 0))
 
     def add_bridge(self, bridge):
-        self.model.add(self.bridge_model(bridge))
+        self.model.add(self.bridge_mesh(bridge))
 
     def add_gateposts(self, bridge):
         side = plane.right_of(bridge.direction)
