@@ -1,0 +1,88 @@
+#include "engine/content/files.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::map<std::string, std::string, std::less<>> madeUpFiles;
+
+std::vector<fs::path>& Folders() {
+    static std::vector<fs::path> folders = [] {
+        std::error_code ignored;
+        const fs::path home = fs::read_symlink("/proc/self/exe", ignored).parent_path();
+        return std::vector{home / "content", home / "assets"};
+    }();
+    return folders;
+}
+
+}  // namespace
+
+void AddContentOverlay(std::string folder) {
+    Folders().insert(Folders().begin(), std::move(folder));
+}
+
+void SetContentText(std::string path, std::string text) {
+    madeUpFiles[std::move(path)] = std::move(text);
+}
+
+std::optional<std::string> FindContentFile(std::string_view path) {
+    for (const fs::path& folder : Folders()) {
+        std::error_code ignored;
+        if (const fs::path file = folder / path; fs::is_regular_file(file, ignored)) return file.string();
+    }
+    return std::nullopt;
+}
+
+bool ContentExists(std::string_view path) {
+    // Templates ask at every copy, so what was found once is not looked for again.
+    static std::set<std::string, std::less<>> known;
+    if (known.contains(path)) return true;
+    if (!madeUpFiles.contains(path) && !FindContentFile(path)) return false;
+    known.emplace(path);
+    return true;
+}
+
+std::optional<std::string> ReadContentFile(std::string_view path) {
+    if (const auto madeUp = madeUpFiles.find(path); madeUp != madeUpFiles.end()) return madeUp->second;
+    std::ifstream file(FindContentFile(path).value_or(""), std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return std::move(bytes).str();
+}
+
+std::vector<std::string> ListContent(std::string_view folder, std::string_view ending) {
+    std::set<std::string> names;
+    for (const fs::path& root : Folders()) {
+        std::error_code ignored;
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder, ignored)) {
+            const std::string name = entry.path().lexically_relative(root / folder).generic_string();
+            if (name.ends_with(ending) && !entry.is_directory())
+                names.insert(name.substr(0, name.size() - ending.size()));
+        }
+    }
+    return {names.begin(), names.end()};
+}
+
+const Json* LoadContentJson(std::string_view path) {
+    static std::map<std::string, std::optional<Json>, std::less<>> parsed;
+    auto found = parsed.find(path);
+    if (found == parsed.end()) {
+        std::string error = "no such file";
+        const std::optional<std::string> text = ReadContentFile(path);
+        found = parsed.emplace(path, text ? Json::Parse(*text, &error) : std::nullopt).first;
+        if (!found->second) LogError("{}: {}", path, error);
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+// A JSON value, for content and for the game's own records. Members keep their order. Reading never fails: a missing
+// member or element is null, and a value of another kind gives the fallback.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Json {
+public:
+    enum class Kind { Null, Bool, Number, String, Array, Object };
+    static constexpr int kMaxDepth = 64;
+
+    Json() = default;
+    Json(bool value) : kind_(Kind::Bool), number_(value) {}
+    Json(int value) : Json(double(value)) {}
+    Json(double value) : kind_(Kind::Number), number_(value) {}
+    Json(std::string value) : kind_(Kind::String), text_(std::move(value)) {}
+    Json(const char* value) : Json(std::string(value)) {}
+    static Json Array();
+    static Json Object();
+
+    // Nothing when the text is no JSON or is nested deeper than kMaxDepth; `error` then says why.
+    static std::optional<Json> Parse(std::string_view text, std::string* error = nullptr);
+    // Compact text. Whole numbers are written without a fraction, and numbers that are not finite as null.
+    std::string Dump() const;
+
+    Kind GetKind() const { return kind_; }
+    bool IsNull() const { return kind_ == Kind::Null; }
+    bool IsBool() const { return kind_ == Kind::Bool; }
+    bool IsNumber() const { return kind_ == Kind::Number; }
+    bool IsString() const { return kind_ == Kind::String; }
+    bool IsArray() const { return kind_ == Kind::Array; }
+    bool IsObject() const { return kind_ == Kind::Object; }
+
+    bool AsBool(bool fallback = false) const { return IsBool() ? number_ != 0 : fallback; }
+    double AsDouble(double fallback = 0) const { return IsNumber() ? number_ : fallback; }
+    // The fallback also stands in for a number that does not fit.
+    float AsFloat(float fallback = 0) const;
+    int AsInt(int fallback = 0) const;
+    const std::string& AsString() const { return text_; }
+
+    // The elements of an array or the member values of an object; `Keys` runs parallel to the latter.
+    const std::vector<Json>& Items() const { return items_; }
+    std::vector<Json>& Items() { return items_; }
+    const std::vector<std::string>& Keys() const { return keys_; }
+    size_t Size() const { return items_.size(); }
+
+    const Json* Find(std::string_view key) const;
+    Json* Find(std::string_view key);
+    const Json& operator[](std::string_view key) const;
+    const Json& operator[](size_t index) const;
+
+    // These turn a value of another kind into an empty object or array first, and return the stored value.
+    Json& Set(std::string_view key, Json value);
+    Json& Append(Json value);
+    void Erase(std::string_view key);
+
+    bool operator==(const Json&) const = default;
+
+private:
+    Kind kind_ = Kind::Null;
+    double number_ = 0;
+    std::string text_;
+    std::vector<std::string> keys_;
+    std::vector<Json> items_;
+};
+
+}  // namespace engine
