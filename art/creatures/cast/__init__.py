@@ -1,0 +1,1 @@
+"""The hero, those on his side, and the common enemies."""
