@@ -8,11 +8,11 @@ from places.parts import (CREAM, DARK_STONE, DARK_WOOD, GOLD, IRON, PALE_STONE, 
                           awning, barrel, beam, block, brazier, coin_heap, crate, flame, halo, lump, post, shaded, shadow)
 
 WINDOW = "#ffe08a"
-TEAL, PURPLE, GREEN = "#2fb5c4", "#7d4fd6", "#5cbf55"
+TEAL, PURPLE = "#2fb5c4", "#7d4fd6"
 
 
 def _plot():
-    return block(8.2, 0.3, 7.4, PALE_STONE, 0.12).move(z=0.3) + shadow(7)
+    return block(8.2, 0.3, 7.4, PALE_STONE, 0.12).move(z=0.3) + shadow(7.5).move(z=0.5)
 
 
 def _arch(width, height):
@@ -29,7 +29,8 @@ def tiled_roof(width, depth, rise, color):
     """Its ridge runs along x and its eaves are at y = 0."""
     rows, columns = 3, round(width / 1.3)
     slope = (rise ** 2 + (depth / 2) ** 2) ** 0.5
-    tiles = join(box(width / columns - 0.05, 0.25, slope / rows + 0.25).without_underside()
+    tiles = join(box(width / columns - 0.05, 0.25, slope / rows + 0.25)
+                 .without(lambda _, normal: normal[1] < 0.5 and normal[2] > -0.5)
                  .paint(darken(color, 0.07 * ((row + column) % 2) + 0.05 * (rows - 1 - row))).rotate(x=9)
                  .move((column + 0.5) * width / columns - width / 2, 0, (row + 0.5) * slope / rows)
                  for row in range(rows) for column in range(columns))
@@ -112,7 +113,7 @@ def magician():
 
 
 def pet_shop():
-    house = _egg(CREAM, GREEN).scale(3.1, 3.2, 2.9) + torus(2.8, 0.6, 10).jitter(0.15).flat().move(y=0.4).paint("#e3b455")
+    house = _egg("#ffe9b0", "#3fb0d9").scale(3.1, 3.2, 2.9) + torus(2.8, 0.6, 10).jitter(0.15).flat().move(y=0.4).paint("#e3b455")
     house += _doorway(2, 2.7, WOOD, "#7a4a2b").move(z=-2.9) + awning(3.8, 1.4, "#ff9a3c", CREAM).move(0, 3.8, -2.7)
     sign = _signboard("#ff9a3c", emblems.paw("#ffffff")).scale(0.9).move(0, 5.5, -2.6)
     bone = (beam((-0.5, 0, 0), (0.5, 0, 0), 0.15, CREAM) + sphere(0.22, 5, 3).move(0.55, 0, 0.15).around(2).mirror())

@@ -1,6 +1,7 @@
 """The ground of a room. Everything here lies just under y = 0, so that shadows and telegraphs are drawn over it."""
 
 import functools
+import itertools
 import math
 
 from kit.color import darken, lighten, mix, rgba
@@ -11,6 +12,8 @@ from places import plane
 
 SOIL, PATCH, TRAIL_EDGE, TRAIL, SLAB, PLAZA_BED, PLAZA, INLAY = (-0.16 + 0.02 * layer for layer in range(8))
 TILE = 3.6
+STREET_WIDTH = 6
+FORECOURT_RADIUS = 4.2
 UNDER_WALL = 1.0  # how far the floor goes on beyond the walkable edge
 
 
@@ -56,19 +59,27 @@ def _blob(centre, radius, chance, sides=10):
 
 
 class Floor:
-    def __init__(self, room, colors, chance, trails=None, plaza_radius=None):
-        """`trails` are pairs of points; by default one leads from each bridge to the centre."""
+    def __init__(self, room, colors, chance, trails=None, plaza_radius=None, forecourts=()):
+        """`trails` are pairs of points; by default one leads from each bridge to the centre. With `forecourts`, the
+        centres of further small plazas, they become cobbled streets."""
+        self._forecourts = forecourts
         self._room, self._colors, self._chance = room, colors, chance
         self._carpet, self._glow = Carpet(), Carpet(GLOW)
         self._outline = plane.grown(room.floor, UNDER_WALL)
         self._shade_at = functools.cache(self._shade_at)
         self._trails = trails or [(bridge.start if bridge.source is room else bridge.end, room.centre)
                                   for bridge in room.bridges]
-        self._plaza_radius = plaza_radius or (12.5 if room.is_boss_room else chance.choice((4.6, 4.6, 7.2)))
+        plazas = [(self._lay_round_plaza, 4.6), (self._lay_round_plaza, 7.2), (self._lay_diamond_plaza, 7.5)]
+        if colors.floor in ("lawn", "wild"):
+            plazas += [(self._lay_clearing, 7)] * 2
+        if plaza_radius:
+            plazas = [(self._lay_round_plaza, plaza_radius)]
+        self._lay_plaza, self._plaza_radius = chance.choice(plazas)
 
     def is_bare(self, point, margin=0.0):
         """Whether the point is clear of the trails and the plaza."""
         return (math.dist(point, self._room.centre) > self._plaza_radius + 0.8 + margin
+                and all(math.dist(point, spot) > FORECOURT_RADIUS + 0.8 + margin for spot in self._forecourts)
                 and all(plane.distance_to_segment(point, *trail) > 3.4 + margin for trail in self._trails))
 
     def mesh(self):
@@ -79,11 +90,16 @@ class Floor:
         elif style == "basalt":
             self._lay_slabs(self._hexagons())
             self._lay_embers()
-        else:
-            self._lay_patches(7 if style == "wild" else 0)
-            for trail in self._trails:
+        elif style == "wild":
+            self._lay_patches(7)
+        for trail in self._trails:
+            if self._forecourts:
+                self._lay_street(*trail)
+            elif style in ("lawn", "wild"):
                 self._lay_trail(*trail)
-        self._lay_plaza()
+        for spot in self._forecourts:
+            self._lay_round_plaza(spot, FORECOURT_RADIUS)
+        self._lay_plaza(self._room.centre, self._plaza_radius)
         return self._carpet.mesh() + self._glow.mesh()
 
     def _shade_at(self, point):
@@ -152,7 +168,8 @@ class Floor:
         for _, _, piece in pieces:
             middle = plane.centroid(piece)
             on_trail = any(plane.distance_to_segment(middle, *trail) < TILE * 0.8 for trail in self._trails)
-            if plane.area(piece) < 2 or (not on_trail and plane.noise(middle, 7) < 0.3):
+            is_worn = not on_trail and plane.noise(middle, 7) < 0.3
+            if plane.area(piece) < 2 or is_worn or (self._forecourts and not self.is_bare(middle, 1.6)):
                 continue
             tone = mix(darken(self._colors.paving, 0.07), lighten(self._colors.paving, 0.07), self._chance.random())
             tone = mix(tone, self._colors.trail, 0.5) if on_trail else mix(tone, self._soil_at(middle), 0.3)
@@ -175,25 +192,58 @@ class Floor:
             self._glow.add_fan(_blob(spot, 4, self._chance), spot, PATCH + 0.004 * layer,
                                lambda point: heat.get(point) or self._soil_at(point))
 
-    def _lay_plaza(self):
-        centre, radius, colors = self._room.centre, self._plaza_radius, self._colors
-        self._carpet.add(plane.regular(centre, radius + 0.35, 32), PLAZA_BED, darken(colors.paving, 0.2))
+    def _lay_street(self, start, end):
+        """Cobbles in rows."""
+        colors, direction = self._colors, plane.direction_to(start, end)
+        self._carpet.add(plane.strip(start, end, STREET_WIDTH + 0.6), TRAIL, darken(colors.paving, 0.2))
+        rows = round(math.dist(start, end) / 1.7)
+        for row in range(rows):
+            middle = plane.between(start, end, (row + 0.5) / rows)
+            joints = (-0.5, -0.17, 0.17, 0.5) if row % 2 else (-0.5, -0.33, 0, 0.33, 0.5)
+            for left, right in zip(joints, joints[1:]):
+                ends = [plane.step(middle, plane.right_of(direction), share * STREET_WIDTH + gap)
+                        for share, gap in ((left, 0.08), (right, -0.08))]
+                self._carpet.add(plane.strip(*ends, math.dist(start, end) / rows - 0.16), SLAB, self._stone_tone())
+
+    def _stone_tone(self):
+        return lighten(darken(self._colors.paving, 0.04), self._chance.uniform(0, 0.16))
+
+    def _lay_round_plaza(self, centre, radius):
+        colors = self._colors
+        self._carpet.add(plane.regular(centre, radius + 0.35, 24), PLAZA_BED, darken(colors.paving, 0.2))
         rings = round(radius / 2.4)
         width = radius / rings
         for ring in range(1, rings):
-            count = 5 + ring * 5
+            count = 4 + ring * 6
             for i in range(count):
                 inner, outer = ring * width + 0.1, (ring + 1) * width - 0.1
                 angles = [360 * (i + ring / 2 + share) / count for share in (0.035, 0.5, 0.965)]
                 corners = [(inner, angles[0]), (inner, angles[2])] + [(outer, angle) for angle in angles[::-1]]
-                tone = lighten(darken(colors.paving, 0.04), self._chance.uniform(0, 0.14))
-                if ring == rings - 1 and rings > 2 and i % 2:
-                    tone = mix(tone, colors.accent, 0.4)
+                is_inlaid = ring == rings - 1 and rings > 2 and i % 2
                 self._carpet.add([plane.step(centre, plane.heading_vector(angle), reach) for reach, angle in corners],
-                                 PLAZA, tone)
+                                 PLAZA, mix(self._stone_tone(), colors.accent, 0.4 if is_inlaid else 0))
         self._carpet.add(plane.regular(centre, width - 0.1, 16), PLAZA, lighten(colors.paving, 0.12))
-        size = width * (2.3 if rings > 3 else 0.85)
-        points = self._chance.choice((4, 6, 8))
-        emblem = [plane.step(centre, corner, 1) for corner in star(points, size, size * 0.42)[::-1]]
-        for i, (a, b) in enumerate(plane.edges(emblem)):
-            self._carpet.add([centre, a, b], INLAY, mix(colors.paving, colors.accent, 0.75 if i % 2 else 0.5))
+        self._lay_star(centre, width * (2.3 if rings > 3 else 0.85))
+
+    def _lay_diamond_plaza(self, centre, radius):
+        count, colors = 5, self._colors
+        reach = radius / count
+        self._carpet.add(plane.regular(centre, radius + 0.45, 4), PLAZA_BED, darken(colors.paving, 0.2))
+        for u, v in itertools.product(range(-2, 3), repeat=2):
+            tone = mix(self._stone_tone(), colors.accent, 0.4 if (u + v) % 2 and max(abs(u), abs(v)) == 1 else 0)
+            tile = plane.regular((centre[0] + (u - v) * reach, centre[1] + (u + v) * reach), reach - 0.13, 4)
+            self._carpet.add(tile, PLAZA, tone)
+
+    def _lay_clearing(self, centre, radius):
+        """Trodden earth with the remains of a ring of stones."""
+        colors, outline = self._colors, _blob(centre, radius * 0.85, self._chance, 16)
+        self._carpet.add_fan(plane.grown(outline, 0.45), centre, TRAIL_EDGE, mix(colors.trail, colors.ground[0], 0.5))
+        self._carpet.add_fan(outline, centre, TRAIL, colors.trail)
+        for spot in plane.regular(centre, radius * 0.55, 11) + [centre]:
+            stone = plane.regular(spot, 1.7 if spot is centre else self._chance.uniform(0.7, 1), 6, self._chance.random())
+            self._carpet.add_slab(stone, PLAZA, mix(colors.trail, self._stone_tone(), 0.75))
+
+    def _lay_star(self, centre, size):
+        corners = star(self._chance.choice((4, 6, 8)), size, size * 0.42)[::-1]
+        for i, (a, b) in enumerate(plane.edges([plane.step(centre, corner, 1) for corner in corners])):
+            self._carpet.add([centre, a, b], INLAY, mix(self._colors.paving, self._colors.accent, 0.75 if i % 2 else 0.5))

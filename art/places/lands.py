@@ -41,14 +41,14 @@ class Props:
 PALETTES = {
     "meadow": Palette("lawn", ("#7cc24e", "#97d058"), "#5aab48", "#dfc184", "#d8d2bd", "#e9a94c",
                       ("#a9744a", "#c28d59", "#8d6a55"), ("#2297d6", "#4fd0e6", "#e6fbff"), "#cf9858", True,
-                      "#a9e0f7", "#fff3dc", "#b4c8ee", ("#e2603f", "#fbeed2", "#f2594b", "#ffd75e")),
-    "swamp": Palette("wild", ("#5f8f55", "#7ba35a"), "#42754c", "#97835a", "#93a08c", "#a56fc4",
+                      "#a9e0f7", "#fff3dc", "#b4c8ee", ("#e8b04c", "#fbeed2", "#f2594b", "#ffd75e")),
+    "swamp": Palette("wild", ("#568c58", "#84ad5c"), "#42754c", "#97835a", "#93a08c", "#a56fc4",
                      ("#54463f", "#6b5847", "#413f40"), ("#1e5e60", "#3f9a7c", "#b4e39a"), "#96794f", True,
                      "#6fa594", "#f6f7cf", "#9dbfc4", ("#7f5aa8", "#dfe0bd", "#a56fc4", "#c4e86b")),
-    "desert": Palette("slabs", ("#e8c27c", "#f1d392"), "#e3b168", "#d6a362", "#e0b680", "#35b0b0",
+    "desert": Palette("slabs", ("#e8c27c", "#f1d392"), "#e3b168", "#d9744a", "#e6c290", "#35b0b0",
                       ("#cf7f48", "#e6a462", "#b0623f"), ("#169fb8", "#55dcd0", "#f2fff4"), "#e3bd88", False,
                       "#fbe3b4", "#fff0d2", "#d2c0d6", ("#2fa8b0", "#f8e0b0", "#e8633c", "#fff1cf")),
-    "snow": Palette("wild", ("#cfe0f3", "#e6f0fb"), "#eef5fd", "#a5d3ee", "#a9bbd6", "#5fa8e6",
+    "snow": Palette("wild", ("#bdd3ee", "#d8e6f7"), "#e6effb", "#93c8ea", "#a9bbd6", "#5fa8e6",
                     ("#6fb2dc", "#9ad3ee", "#5784bd"), ("#22559e", "#3f9bd6", "#e2f6ff"), "#a9805c", True,
                     "#cde4fa", "#fff6ea", "#aec4f0", ("#4a7fd0", "#f3e6d6", "#e0483e", "#ffffff")),
     "volcano": Palette("basalt", ("#443a48", "#524450"), "#41353f", "#7a5a55", "#726571", "#f0983a",
@@ -157,7 +157,7 @@ def _hoard():
         [built.column("#dcc4b4", GOLD), built.banner("#c43a4b"), nature.crystals("#1f9c6a", "#b0ffd0", 1.4),
          nature.crystals("#c42a6a", "#ffb8d8", 1.3), coin_heap(2.6, 3).scale(1, 1.8, 1)],
         [gold, gold, built.urns(DEEP_GOLD, "#c43a4b"), barrel(), crate(), nature.crystals("#2a7fe0", "#c4ecff", 0.6)],
-        [nature.pebbles(GOLD).scale(0.8, 0.4, 0.8)],
+        [nature.pebbles("#94747e"), nature.tuft("#2a7fe0", "#c4ecff", 0.6)],
         [nature.crystals("#2a7fe0", "#c4ecff", 1.3), nature.crag("#5c4458", "#94747e")],
         gold)
 

@@ -11,6 +11,7 @@ DOOR_SETBACK = 2.5  # from a room's floor to its door
 AREA_GAP = 7  # between two rooms' trigger areas, so that nobody stands in both
 SHORTEST_BRIDGE = 17
 BLOCK_SIZE = 4
+START_SPOTS = ((0, -12), (0, -4))  # the level scene's two start markers
 LARGEST_SPAWN_RADIUS = 8
 
 

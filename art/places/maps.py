@@ -7,6 +7,7 @@ from places.lands import PALETTES, land_named
 from places.layout import Room, outline, read_kind, read_layout
 
 FOLDER = PROJECT / "content" / "maps"
+GRAND_PLAZA_RADIUS = 12.5
 
 
 def checked_layout(path):
@@ -23,7 +24,8 @@ def build_map(path):
     if layout.town:
         town.add_ground(builder, layout.town)
     for room in layout.rooms:
-        builder.add_island(room, reserved=_furniture(room), plaza_radius=12.5 if layout.kind == "arena" else None)
+        is_grand = room.is_boss_room or layout.kind == "arena"
+        builder.add_island(room, reserved=_furniture(room), plaza_radius=GRAND_PLAZA_RADIUS if is_grand else None)
 
     # The tutorial's script hides and shows its last bridge, which therefore has models of its own.
     movable = layout.bridges[-1:] if layout.kind == "tutorial" else []

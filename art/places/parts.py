@@ -81,8 +81,8 @@ def crate(size=1.8):
 
 
 def lantern(color="#ffdd7a"):
-    glass = block(0.6, 0.8, 0.6, color, taper=1.25).glow(color)
-    return glass + cone(0.72, 0.5, 4).move(y=0.8).paint(IRON).flat() + block(0.7, 0.14, 0.7, IRON).move(y=-0.1)
+    glass = block(0.6, 0.8, 0.6, color, taper=1.5).glow(color)
+    return glass + cone(0.5, 0.4, 4).move(y=0.8).paint(DEEP_GOLD).flat() + block(0.7, 0.14, 0.7, IRON).move(y=-0.1)
 
 
 def brazier(metal=IRON, colors=FIRE):

@@ -54,9 +54,9 @@ def _barricade(wood, emblem):
         shaft = lathe([(0.58, 0), (0.58, height - 0.8)], 6, (False, False)).flat().paint(wood)
         return shaft + cone(0.58, 0.9, 6, False).flat().move(y=height - 0.8).paint(STEEL)
 
-    stakes = join(stake(4.5 - 0.06 * i * i).move(x=i * 1.15) for i in range(-4, 5))
-    bands = join(box(10.6, 0.45, 1.25).move(y=y) for y in (0.8, 2.3)).paint(IRON)
-    return (stakes + bands).grounded() + (emblem + emblem.rotate(y=180)).move(y=1.9)
+    stakes = join(stake(4.8 - 0.05 * i * i).move(x=i * 1.15) for i in range(-4, 5))
+    bands = join(box(10.6, 0.4, 1.2).move(y=y) for y in (0.8, 2.6)).paint(DARK_STONE)
+    return (stakes + bands).grounded(0.2) + (emblem + emblem.rotate(y=180)).move(y=1.9)
 
 
 def _padlock():
@@ -69,7 +69,7 @@ def _padlock():
 def door():
     swords = emblems.sword().rotate(z=40).move(z=-0.25).mirror()
     shield = extrude([(0, -1.3), (1.1, -0.4), (1.15, 1.1), (-1.15, 1.1), (-1.1, -0.4)], 0.35, 0.12).paint(RED)
-    return _barricade(WOOD, (shield + swords).move(z=-0.8))
+    return _barricade(PALE_WOOD, (shield + swords).scale(1.2).move(z=-0.8))
 
 
 @prop
@@ -176,7 +176,8 @@ def cage():
     bars = join(post(0.09, 5, IRON, 4).move(x, 0, z) for x, z in spots)
     corners = (block(0.5, 5.3, 0.5, WOOD).grounded() + cone(0.4, 0.5, 4).move(y=5.3).paint(STEEL)).move(2.2, 0, 2.2)
     frame = box(4.4, 0.35, 0.35).move(0, 4.9, 2.2).paint(DARK_WOOD)
-    return bars + (corners + frame).around(4) + block(4.8, 0.06, 4.8, "#d9b45e")
+    roof = join(box(0.14, 0.14, 4.4).move(x, 5, 0) for x in (-1.1, 0, 1.1)).paint(IRON)
+    return bars + (corners + frame).around(4) + roof + block(4.8, 0.06, 4.8, "#d9b45e")
 
 
 @prop
@@ -201,7 +202,9 @@ def heal():
 def coin():
     face = [(0, -0.1), (0.5, -0.1), (0.58, -0.17), (0.75, -0.12)]
     body = lathe(face + [(radius, -y) for radius, y in reversed(face)], 8).flat()
-    body = body.paint_faces(lambda centre, _: DEEP_GOLD if math.hypot(centre[0], centre[2]) < 0.45 else GOLD)
+    # Painted light keeps a coin bright whichever way it turns.
+    body = body.material(GLOW).paint_faces(lambda centre, normal: mix(
+        "#f5a91f" if math.hypot(centre[0], centre[2]) < 0.45 else "#ffdf4a", "#c9780f", 0.8 - 0.8 * abs(normal[1])))
     return body.rotate(x=90) + extrude(star(4, 0.4, 0.17), 0.3).glow("#fff3a8")
 
 
@@ -272,7 +275,8 @@ _ARROW = [(0, 0), (1.5, 1.7), (0.65, 1.7), (0.65, 3.3), (-0.65, 3.3), (-0.65, 1.
 
 @prop
 def world_arrow():
-    return extrude(_ARROW, 0.8, 0.22).gradient("#ff9a1f", "#ffef6b")
+    return extrude(_ARROW, 0.8, 0.22).glow(GOLD).paint_faces(
+        lambda _, normal: "#ffe14a" if abs(normal[2]) > 0.9 else "#e07f14")
 
 
 @prop

@@ -4,7 +4,7 @@ import itertools
 import math
 
 from places import plane
-from places.layout import BLOCK_SIZE, BRIDGE_WIDTH
+from places.layout import BLOCK_SIZE, BRIDGE_WIDTH, START_SPOTS
 
 COMMON_KINDS = frozenset("""
     skeletonArcher giant goblin mindflayer orc redsoldier serpent skeleton spiderling centaur firegolem golem yeti
@@ -102,6 +102,9 @@ def _check_level(layout):
 
 
 def _check_bonus(layout):
+    first = layout.rooms[0]
+    layout.require(all(plane.depth_inside(first.floor, spot) > 2 for spot in START_SPOTS) and not has_enemies(first),
+                   first.name, "the player starts here: it must cover the start markers and hold no enemies")
     layout.require(math.dist((0, 0), layout.rooms[-1].centre) > 2 * WHEEL_SWEEP_RADIUS, "rooms",
                    "the wheel is too near the origin, where the player waits while it spins")
     for room in layout.rooms:

@@ -7,6 +7,7 @@ from kit.model import Model
 from kit.registry import asset, declare
 from kit.shapes import polygon, sphere, tube
 from places import buildings, nature, scenery, terrain
+from places.floors import STREET_WIDTH
 from places.lands import TRAVELLED_LANDS, land_named
 from places.layout import town_room
 from places.parts import CREAM, DARK_WOOD, GOLD, barrel, crate, post
@@ -14,7 +15,7 @@ from places.parts import CREAM, DARK_WOOD, GOLD, barrel, crate, post
 ROWS = (24, 4, -16)  # z of the plots, which lie left and right of the street
 PLOT_X = 12
 PLOT_SIZE = 8
-FORECOURT = 9  # from a plot's centre to where the player stands
+FORECOURT = 8.5  # from a plot's centre to where the player stands
 COTTAGES = [(side * 19, z - (1.5 if z == ROWS[0] else 0)) for side in (-1, 1) for z in ROWS]
 PENNANT_LINES = [((-7.3, 29), (7.3, 29))] + [((side * 21, z - 4), (side * 21, z - 15)) for side in (-1, 1)
                                             for z in ROWS[:2]]
@@ -33,10 +34,11 @@ def _is_built_on(spot):
 
 def add_ground(builder, room):
     """Every map draws the town's island itself, in its own land."""
-    streets = [(room.bridges[0].start, (0, ROWS[-1] - FORECOURT))]
-    streets += [((side * (PLOT_X + 1), z - FORECOURT), (0, z - FORECOURT)) for z in ROWS for side in (-1, 1)]
+    forecourts = [(side * PLOT_X, z - FORECOURT) for side in (-1, 1) for z in ROWS]
+    streets = [(room.bridges[0].start, (0, ROWS[-1] - FORECOURT - STREET_WIDTH / 2))]
+    streets += [((x, z), (math.copysign(STREET_WIDTH / 2, x), z)) for x, z in forecourts]
     plots = [((side * PLOT_X, z), 6) for side in (-1, 1) for z in ROWS] + [(spot, 4) for spot in COTTAGES]
-    builder.add_island(room, reserved=plots, trails=streets, plaza_radius=7.2)
+    builder.add_island(room, reserved=plots, trails=streets, plaza_radius=7.2, forecourts=forecourts)
 
 
 @asset("models/town/walk.glb")
