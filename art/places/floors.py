@@ -27,7 +27,7 @@ class Carpet:
         """`color` is a colour, or a function that gives one for each corner."""
         corners = polygon[::-1]
         first = len(self._piece.points)
-        self._piece.points.extend((x, height, z) for x, z in corners)
+        self._piece.points.extend((round(x, 3), height, round(z, 3)) for x, z in corners)
         self._piece.faces.append(tuple(range(first, first + len(corners))))
         self._piece.colors.append(tuple(rgba(color(point) if callable(color) else color) for point in corners))
 
@@ -86,10 +86,10 @@ class Floor:
         style = self._colors.floor
         self._lay_soil(checkered=style == "lawn")
         if style == "slabs":
-            self._lay_slabs(plane.cells(self._outline, TILE, self._room.centre))
+            self._lay_slabs(plane.cells(self._outline, TILE, self._room.centre), wear=0.3)
         elif style == "basalt":
-            self._lay_slabs(self._hexagons())
-            self._lay_embers()
+            self._lay_slabs(self._hexagons(), wear=0)
+            self._lay_embers(0 if self._forecourts else 12)
         elif style == "wild":
             self._lay_patches(7)
         for trail in self._trails:
@@ -163,17 +163,17 @@ class Floor:
                 if piece := plane.clipped(self._outline, hexagon):
                     yield column, row, hexagon if plane.area(piece) > 0.97 * plane.area(hexagon) else piece
 
-    def _lay_slabs(self, pieces):
+    def _lay_slabs(self, pieces, wear):
         """Pavement that is whole along the trails and worn away in places elsewhere."""
         for _, _, piece in pieces:
             middle = plane.centroid(piece)
             on_trail = any(plane.distance_to_segment(middle, *trail) < TILE * 0.8 for trail in self._trails)
-            is_worn = not on_trail and plane.noise(middle, 7) < 0.3
+            is_worn = not on_trail and plane.noise(middle, 7) < wear
             if plane.area(piece) < 2 or is_worn or (self._forecourts and not self.is_bare(middle, 1.6)):
                 continue
             tone = mix(darken(self._colors.paving, 0.07), lighten(self._colors.paving, 0.07), self._chance.random())
             tone = mix(tone, self._colors.trail, 0.5) if on_trail else mix(tone, self._soil_at(middle), 0.3)
-            self._carpet.add_slab(self._chipped(_shrunk(piece, 0.93)), SLAB,
+            self._carpet.add_slab(self._chipped(_shrunk(piece, 0.92)), SLAB,
                                   lambda point: darken(tone, self._shade_at(point)))
 
     def _chipped(self, polygon):
@@ -184,12 +184,12 @@ class Floor:
                 for j in (i - 1, i + 1)]
         return polygon[:i] + cuts + polygon[i + 1:]
 
-    def _lay_embers(self):
-        """Lava that shows between the stones and where they are missing."""
-        for layer in range(7):
+    def _lay_embers(self, count):
+        """Lava that shows between the stones."""
+        for layer in range(count):
             spot = self._spot_inside(4.5)
             heat = {spot: self._colors.sea[1]}
-            self._glow.add_fan(_blob(spot, 4, self._chance), spot, PATCH + 0.004 * layer,
+            self._glow.add_fan(_blob(spot, 4, self._chance), spot, PATCH + 0.003 * layer,
                                lambda point: heat.get(point) or self._soil_at(point))
 
     def _lay_street(self, start, end):

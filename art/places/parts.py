@@ -82,7 +82,7 @@ def crate(size=1.8):
 
 def lantern(color="#ffdd7a"):
     glass = block(0.6, 0.8, 0.6, color, taper=1.5).glow(color)
-    return glass + cone(0.5, 0.4, 4).move(y=0.8).paint(DEEP_GOLD).flat() + block(0.7, 0.14, 0.7, IRON).move(y=-0.1)
+    return glass + cone(0.42, 0.45, 4).move(y=0.8).paint(RED).flat() + block(0.7, 0.14, 0.7, IRON).move(y=-0.1)
 
 
 def brazier(metal=IRON, colors=FIRE):
