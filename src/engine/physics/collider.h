@@ -1,0 +1,66 @@
+// A collider is a volume that moves, turns and scales with its object. Nothing bounces off one: solid colliders are
+// what rays hit, and triggers report contacts.
+//
+// A trigger is in contact with every live collider of another object that it overlaps and whose `layer` it `sees`, be
+// that solid or a trigger. The components on both objects hear it: ContactBegan in the first physics step of the
+// overlap, ContactStays in every later one, and ContactEnded. A collider that is hidden, disabled or removed sends no
+// ContactEnded, so whoever keeps a list drops the entries that are no longer live; shown again, it begins anew.
+#pragma once
+
+#include "engine/physics/layers.h"
+#include "engine/physics/shape.h"
+
+namespace engine {
+
+class Collider : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void EnableStep() override;
+    void DisableStep() override;
+
+    bool HasTag(std::string_view tag) const { return GetObject().HasTag(tag); }
+    virtual Shape WorldShape() const = 0;
+
+    bool isTrigger = false;
+    // In the object's space.
+    Vec3 center;
+    // The first layer, unless content says otherwise.
+    Layers layer{1};
+    Layers sees = Layers::All();
+
+private:
+    friend class ContactWorld;
+
+    // New each time it becomes live; contacts are reported in this order.
+    uint64_t serial_ = 0;
+};
+
+class BoxCollider : public Collider {
+public:
+    void Describe(Fields& fields) override;
+    Shape WorldShape() const override;
+
+    Vec3 size = Vec3::One();
+};
+
+// Grows with the object's largest scale.
+class SphereCollider : public Collider {
+public:
+    void Describe(Fields& fields) override;
+    Shape WorldShape() const override;
+
+    float radius = 0.5f;
+};
+
+// Stands along the object's y axis.
+class CapsuleCollider : public Collider {
+public:
+    void Describe(Fields& fields) override;
+    Shape WorldShape() const override;
+
+    float radius = 0.5f;
+    // From tip to tip.
+    float height = 2;
+};
+
+}  // namespace engine
