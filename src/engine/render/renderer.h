@@ -1,0 +1,41 @@
+// Draws the scene from the main camera with OpenGL ES 3.0. Whoever owns the GL context owns the renderer, makes it
+// after the context and drops it before. Drawing changes nothing that the game can see.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+// A rectangle of the framebuffer, in pixels from its bottom left.
+struct Viewport {
+    int x = 0, y = 0, width = 0, height = 0;
+
+    bool operator==(const Viewport&) const = default;
+};
+
+class Renderer {
+public:
+    struct Figures {
+        int drawCalls = 0;
+        int triangles = 0;
+    };
+
+    Renderer();
+    ~Renderer();
+
+    // Fills the viewport of the bound framebuffer, which needs neither depth nor samples: the renderer has its own.
+    // Leaves that framebuffer and viewport set, and depth test, culling, scissor and blending off.
+    void Draw(Viewport viewport);
+    const Figures& LastFigures() const;
+
+    // Opaque RGBA bytes of the bound framebuffer, top row first.
+    static std::vector<uint8_t> ReadPixels(Viewport viewport);
+
+private:
+    struct Passes;
+    std::unique_ptr<Passes> passes_;
+};
+
+}  // namespace engine

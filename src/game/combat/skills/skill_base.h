@@ -1,0 +1,65 @@
+// A cast skill lives for a few seconds as an object of its own, copied from its catalogue entry's template. The caster
+// calls `Init` and then `StartSkill`; each kind of skill supplies the sequence that places, moves and ends it.
+#pragma once
+
+#include "game/combat/skills/skill_scriptable.h"
+#include "game/prelude.h"
+
+namespace game {
+
+class CharacterBase;
+class EffectRange;
+
+using CharacterList = std::vector<Handle<CharacterBase>>;
+
+// One blow of a skill, as a value that can outlive the skill.
+struct Strike {
+    // Hits a character that still exists and lives, and says whether it did.
+    bool Hit(CharacterBase* victim) const;
+    // Hits from the last to the first, resting a frame after every third place so that a crowd is no hitch.
+    static Sequence HitInTurn(Strike strike, CharacterList victims, bool isFelt = false);
+
+    Handle<CharacterBase> origin;
+    // Knockback pushes away from here.
+    Vec3 position;
+    float damage = 0;
+    SkillScriptable* skill = nullptr;
+};
+
+class SkillBase : public Component {
+public:
+    void CreationStep() override;
+
+    virtual void Init(CharacterBase* origin, SkillScriptable* skillScriptable, float damage, CharacterBase* target);
+    // Strikes everybody in the skill's reach.
+    virtual void BeginHit();
+    virtual void StartSkill(Vec3 targetPos);
+    // Removes the skill's object.
+    virtual void EndSkill();
+    virtual Sequence AttackCoroutine() = 0;
+    // Whom of `targetGroup` the caster should aim at, if anybody.
+    virtual CharacterBase* CalculateTarget() { return nullptr; }
+
+    void RemoveCharacter() { target = nullptr; }
+    void SetTargetGroup(CharacterList group) { targetGroup = std::move(group); }
+
+    Handle<EffectRange> effectRange;
+    SkillScriptable* skillScriptable = nullptr;
+    Handle<CharacterBase> origin;
+    // Empty from its death on.
+    Handle<CharacterBase> target;
+    float damage = 0;
+    // Strikes are felt as a haptic pulse.
+    bool isPlayer = false;
+    CharacterList targetGroup;
+
+protected:
+    Strike StrikeFromHere() const { return {origin, Position(), damage, skillScriptable}; }
+    bool IsCastByPlayer() const;
+    // The member of `targetGroup` that is nearest to the skill; of equals, the first.
+    CharacterBase* NearestOfGroup() const;
+    // Scales a pet's skill from 1 up to `largest` with the pet's attack power.
+    void GrowWithPet(float largest);
+};
+
+}  // namespace game
