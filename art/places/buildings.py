@@ -5,7 +5,8 @@ from kit.mesh import GLASS, GLOW, join
 from kit.shapes import box, cone, cylinder, disc, dome, extrude, lathe, sphere, star, torus
 from places import emblems, masonry, nature
 from places.parts import (CREAM, DARK_STONE, DARK_WOOD, GOLD, IRON, PALE_STONE, PALE_WOOD, RED, SOUL_FIRE, STONE, WOOD,
-                          awning, barrel, beam, block, brazier, coin_heap, crate, flame, halo, lump, post, shaded, shadow)
+                          awning, barrel, beam, block, brazier, coin_heap, crate, flame, halo, lump, post, shaded,
+                          shadow)
 
 WINDOW = "#ffe08a"
 TEAL, PURPLE = "#2fb5c4", "#7d4fd6"
@@ -22,7 +23,8 @@ def _arch(width, height):
 
 
 def _doorway(width, height, frame, inside):
-    return extrude(_arch(width + 0.7, height + 0.35), 0.8).paint(frame) + extrude(_arch(width, height), 0.9).glow(inside)
+    surround = extrude(_arch(width + 0.7, height + 0.35), 0.8).paint(frame)
+    return surround + extrude(_arch(width, height), 0.9).glow(inside)
 
 
 def tiled_roof(width, depth, rise, color):
@@ -71,7 +73,8 @@ def _egg(color, spots):
 
 
 def _nest():
-    eggs = _egg("#9fdcff", "#3f8fe0").scale(0.55).move(x=-0.4) + _egg("#ffc0d0", "#f0567a").scale(0.45).move(0.5, 0, -0.2)
+    eggs = _egg("#9fdcff", "#3f8fe0").scale(0.55).move(x=-0.4)
+    eggs += _egg("#ffc0d0", "#f0567a").scale(0.45).move(0.5, 0, -0.2)
     return torus(1.05, 0.42, 8).jitter(0.1).flat().move(y=0.35).gradient("#b9853c", "#f2cf6b") + eggs.move(y=0.3)
 
 
@@ -80,9 +83,9 @@ def soul_keeper():
     cupola = dome((3.2, 2.3, 3.2), 16, 4).move(y=4.1).gradient(*shaded(TEAL)) + post(0.9, 0.5, GOLD, 8).move(y=6.2)
     shrine = hall + cupola + emblems.soul().scale(1.5).rotate(x=20).move(y=7.9)
     shrine += _doorway(2.2, 3, GOLD, "#1f6f9c").move(z=-2.7)
-    fires = (masonry.pedestal(PALE_STONE, 1.5, 0.9) + brazier(GOLD, SOUL_FIRE).scale(0.7).move(y=1.5)).move(3.3, 0, -1.4)
+    fire = masonry.pedestal(PALE_STONE, 1.5, 0.9) + brazier(GOLD, SOUL_FIRE).scale(0.7).move(y=1.5)
     wares = _soul_jar().move(-2.7, 0.3, -3) + coin_heap(1.1).move(2.5, 0.3, -3.1)
-    return _plot() + shrine.move(0, 0.3, 0.8) + fires.mirror() + wares
+    return _plot() + shrine.move(0, 0.3, 0.8) + fire.move(3.3, 0, -1.4).mirror() + wares
 
 
 def blacksmith():
@@ -113,7 +116,8 @@ def magician():
 
 
 def pet_shop():
-    house = _egg("#ffe9b0", "#3fb0d9").scale(3.1, 3.2, 2.9) + torus(2.8, 0.6, 10).jitter(0.15).flat().move(y=0.4).paint("#e3b455")
+    house = _egg("#ffe9b0", "#3fb0d9").scale(3.1, 3.2, 2.9)
+    house += torus(2.8, 0.6, 10).jitter(0.15).flat().move(y=0.4).paint("#e3b455")
     house += _doorway(2, 2.7, WOOD, "#7a4a2b").move(z=-2.9) + awning(3.8, 1.4, "#ff9a3c", CREAM).move(0, 3.8, -2.7)
     sign = _signboard("#ff9a3c", emblems.paw("#ffffff")).scale(0.9).move(0, 5.5, -2.6)
     bone = (beam((-0.5, 0, 0), (0.5, 0, 0), 0.15, CREAM) + sphere(0.22, 5, 3).move(0.55, 0, 0.15).around(2).mirror())
@@ -145,7 +149,8 @@ def helper_camp():
     target = join(cylinder(radius, 0.2 + 0.03 * i, 10).paint(color)
                   for i, (radius, color) in enumerate(((1.1, CREAM), (0.75, RED), (0.35, GOLD)))).rotate(x=-60)
     logs = cylinder(0.22, 1.8, 5).move(y=-0.9).rotate(z=90).move(y=0.25).paint(DARK_WOOD).around(3)
-    fire = logs + flame(1.1).move(y=0.3) + lump((0.35, 0.3, 0.35), DARK_STONE, STONE, 0, 5, 3).move(0, 0.1, 1.1).around(7)
+    fire = logs + flame(1.1).move(y=0.3)
+    fire += lump((0.35, 0.3, 0.35), DARK_STONE, STONE, 0, 5, 3).move(0, 0.1, 1.1).around(7)
     yard = fire.move(-2.7, 0.3, -2.4) + (target.move(y=1.7) + post(0.15, 1.5, WOOD).move(z=0.3)).move(3, 0.3, -2.4)
     flag = masonry.banner("#e0483e").move(3.2, 0.3, 2.4)
     return _plot() + (canvas + flap + poles).move(-0.3, 0.3, 1.5) + yard + flag

@@ -240,10 +240,12 @@ class Floor:
         self._carpet.add_fan(plane.grown(outline, 0.45), centre, TRAIL_EDGE, mix(colors.trail, colors.ground[0], 0.5))
         self._carpet.add_fan(outline, centre, TRAIL, colors.trail)
         for spot in plane.regular(centre, radius * 0.55, 11) + [centre]:
-            stone = plane.regular(spot, 1.7 if spot is centre else self._chance.uniform(0.7, 1), 6, self._chance.random())
+            size = 1.7 if spot is centre else self._chance.uniform(0.7, 1)
+            stone = plane.regular(spot, size, 6, self._chance.random())
             self._carpet.add_slab(stone, PLAZA, mix(colors.trail, self._stone_tone(), 0.75))
 
     def _lay_star(self, centre, size):
         corners = star(self._chance.choice((4, 6, 8)), size, size * 0.42)[::-1]
         for i, (a, b) in enumerate(plane.edges([plane.step(centre, corner, 1) for corner in corners])):
-            self._carpet.add([centre, a, b], INLAY, mix(self._colors.paving, self._colors.accent, 0.75 if i % 2 else 0.5))
+            tone = mix(self._colors.paving, self._colors.accent, 0.75 if i % 2 else 0.5)
+            self._carpet.add([centre, a, b], INLAY, tone)

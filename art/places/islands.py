@@ -1,5 +1,6 @@
 """The pieces of the island map between levels."""
 
+import itertools
 import random
 
 from kit.model import Model
@@ -52,7 +53,12 @@ for _name in TRAVELLED_LANDS:
 
 @asset("models/islands/sea.glb")
 def sea():
-    return Model(terrain.sea([], PALETTES["meadow"], area=(-40, 0, 40, 110), level=SEA_LEVEL - 0.2))
+    colors, chance = PALETTES["meadow"], random.Random("sea")
+    model = Model(terrain.sea([], colors, area=(-40, 0, 40, 110), level=SEA_LEVEL - 0.2))
+    ripple = terrain.ripple(colors)
+    for x, z in itertools.product(range(-60, 61, 10), range(-40, 130, 10)):
+        model.add(ripple, (x + chance.uniform(-4, 4), SEA_LEVEL + 0.1, z + chance.uniform(-4, 4)))
+    return model
 
 
 @asset("models/islands/stepping_stones.glb")

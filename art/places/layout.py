@@ -1,5 +1,6 @@
 """Reads a map's short description (content/maps) and works out where its rooms, bridges and spawners lie."""
 
+import functools
 import json
 import math
 from dataclasses import dataclass, field
@@ -7,7 +8,7 @@ from dataclasses import dataclass, field
 from places import plane
 
 BRIDGE_WIDTH = 10
-DOOR_SETBACK = 2.5  # from a room's floor to its door
+DOOR_SETBACK = 1.5  # from the last of a room's floor to its door
 AREA_GAP = 7  # between two rooms' trigger areas, so that nobody stands in both
 SHORTEST_BRIDGE = 17
 BLOCK_SIZE = 4
@@ -90,13 +91,32 @@ class Bridge:
         self.direction = plane.heading_vector(self.heading)
         self.start = self.source.edge_toward(self.direction)
         self.end = self.target.edge_toward(plane.heading_vector(self.heading + 180))
-        self.door = plane.step(self.start, self.direction, DOOR_SETBACK)
+
+    def crossing(self, room, aside):
+        """Where a line that runs that far right of the bridge's middle leaves the room's floor."""
+        origin = plane.step(room.centre, plane.right_of(self.direction), aside)
+        outward = plane.heading_vector(self.heading + (0 if room is self.source else 180))
+        return plane.step(origin, outward, plane.reach(room.floor, origin, outward))
+
+    def _gateway(self, room):
+        """A room's edge may meet the bridge aslant: how far along the bridge, from `start`, it does so."""
+        crossings = (self.crossing(room, BRIDGE_WIDTH * share) for share in (-0.5, -0.25, 0, 0.25, 0.5))
+        return [plane.along(self.start, self.direction, crossing) for crossing in crossings]
+
+    @functools.cached_property
+    def door(self):
+        """Wholly on the bridge, so that there is no way around it."""
+        return plane.step(self.start, self.direction, max(self._gateway(self.source)) + DOOR_SETBACK)
+
+    @functools.cached_property
+    def deck(self):
+        """The two ends of the bridge's middle line, so far in that all its width lies on each room's floor."""
+        return (plane.step(self.start, self.direction, min(self._gateway(self.source)) - 0.2),
+                plane.step(self.start, self.direction, max(self._gateway(self.target)) + 0.2))
 
     @property
     def floor(self):
-        """Reaches into both rooms, whose edges curve away from it."""
-        return plane.strip(plane.step(self.start, self.direction, -4), plane.step(self.end, self.direction, 4),
-                           BRIDGE_WIDTH)
+        return plane.strip(*self.deck, BRIDGE_WIDTH)
 
 
 def outline(shape, size, centre):
@@ -169,6 +189,7 @@ def _add_room(layout, entry):
     _require_fields(layout, name, entry, ROOM_FIELDS, {"name", "shape", "size"})
     layout.require(entry["shape"] in SHAPES, name, f"unknown shape {entry['shape']}")
     layout.require(entry.get("blocks", "none") in BLOCKS, name, f"unknown blocks {entry.get('blocks')}")
+    layout.require(min(entry["size"]) >= 2 * BRIDGE_WIDTH, name, "too small for a bridge")
     earlier = {room.name: room for room in layout.all_rooms}
     layout.require(name not in earlier, name, "the name is taken; room names are part of saved keys")
 

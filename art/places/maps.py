@@ -2,7 +2,7 @@
 
 from kit.model import Model
 from kit.registry import PROJECT, asset, declare
-from places import rules, scenery, templates, town
+from places import arena, rules, scenery, templates, town
 from places.lands import PALETTES, land_named
 from places.layout import Room, outline, read_kind, read_layout
 
@@ -24,8 +24,10 @@ def build_map(path):
     if layout.town:
         town.add_ground(builder, layout.town)
     for room in layout.rooms:
-        is_grand = room.is_boss_room or layout.kind == "arena"
-        builder.add_island(room, reserved=_furniture(room), plaza_radius=GRAND_PLAZA_RADIUS if is_grand else None)
+        if layout.kind == "arena":
+            _add_ring(builder, room, land.colors)
+        else:
+            builder.add_island(room, _kept_free(room), plaza_radius=GRAND_PLAZA_RADIUS if room.is_boss_room else None)
 
     # The tutorial's script hides and shows its last bridge, which therefore has models of its own.
     movable = layout.bridges[-1:] if layout.kind == "tutorial" else []
@@ -39,10 +41,19 @@ def build_map(path):
     made = [templates.map_template(layout, land.colors), builder.model, scenery.walkable(layout.rooms, fixed)]
     for bridge in movable:
         made += [Model(builder.bridge_mesh(bridge)), scenery.walkable([], [bridge])]
+    if layout.kind == "arena":
+        made.append(arena.picture(builder.model, land.colors))
     return made
 
 
-def _furniture(room):
+def _add_ring(builder, room, colors):
+    furniture = arena.furniture(room, colors)
+    builder.add_island(room, [(spot, radius) for _, spot, _, radius in furniture], plaza_radius=GRAND_PLAZA_RADIUS)
+    for mesh, spot, turn, _ in furniture:
+        builder.put(mesh, spot, turn)
+
+
+def _kept_free(room):
     spots = [templates.exit_spot(room)] if room.is_boss_room else []
     if room.entry.get("hostage"):
         spots.append(templates.cage_spot(room))
@@ -53,6 +64,8 @@ def _declare_map(path):
     kind = read_kind(path)
     endings = ["", "_walk"] + (["_bridge", "_bridge_walk"] if kind == "tutorial" else [])
     outputs = [templates.template_path(path.stem, kind)] + [f"models/places/{path.stem}{end}.glb" for end in endings]
+    if kind == "arena":
+        outputs.append(f"sprites/arenas/{path.stem}.png")
     declare(outputs, lambda: build_map(path), inputs=[path])
 
 

@@ -3,8 +3,8 @@
 from kit.color import darken, lighten
 from kit.mesh import join
 from kit.shapes import box, cone, cylinder, dome, extrude, lathe, sphere
-from places.parts import (CREAM, DARK_WOOD, FIRE, GOLD, IRON, PALE_WOOD, SNOW, WOOD, beam, block, brazier, capped, flame,
-                          halo, lantern, lump, post, shaded, skull)
+from places.parts import (CREAM, DARK_WOOD, FIRE, GOLD, IRON, PALE_WOOD, SNOW, WOOD, beam, block, brazier, capped,
+                          flame, halo, lantern, lump, post, shaded, skull)
 
 WALL_LENGTH = 3.2
 

@@ -69,8 +69,8 @@ def skull(size=1.0):
 
 
 def barrel():
-    staves = lathe([(0.75, 0), (0.92, 0.5), (0.94, 0.65), (0.94, 1.35), (0.92, 1.5), (0.75, 2), (0.62, 2), (0.62, 1.85)],
-                   8, (False, True))
+    profile = [(0.75, 0), (0.92, 0.5), (0.94, 0.65), (0.94, 1.35), (0.92, 1.5), (0.75, 2)]
+    staves = lathe(profile, 8, (False, True))
     return staves.paint_faces(lambda c, _: IRON if 0.4 < abs(c[1] - 1) < 0.45 else WOOD).grounded()
 
 

@@ -26,6 +26,11 @@ def direction_to(a, b):
     return (b[0] - a[0]) / length, (b[1] - a[1]) / length
 
 
+def along(origin, direction, point):
+    """How far the point lies from the origin, measured in that direction."""
+    return (point[0] - origin[0]) * direction[0] + (point[1] - origin[1]) * direction[1]
+
+
 def right_of(direction):
     return direction[1], -direction[0]
 

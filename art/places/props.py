@@ -164,7 +164,8 @@ def chest():
     model = Model(_chest_body())
     lid = model.add(_chest_lid(), (0, 2, 1.4), name="lid")
     swing = [(time, vector.euler(x=angle)) for time, angle in ((0, 0), (0.1, 8), (0.16, 0), (0.35, 120), (0.5, 105))]
-    rattle = [(time, vector.euler(x=angle)) for time, angle in ((0, 0), (1, 0), (1.1, 14), (1.2, 0), (1.3, 8), (1.4, 0))]
+    rattle = [(time, vector.euler(x=angle))
+              for time, angle in ((0, 0), (1, 0), (1.1, 14), (1.2, 0), (1.3, 8), (1.4, 0))]
     model.add_clip(Clip("idle", 1.6, loop=True, tracks={(lid, "rotation"): rattle}))
     model.add_clip(Clip("open", 0.5, tracks={(lid, "rotation"): swing}))
     return model
@@ -312,7 +313,8 @@ def wheel_stand():
 def wheel():
     """Slice i lies i x 60 degrees clockwise from the top, as the camera sees it."""
     colors = ("#f2594b", "#ffc247", "#4fc76a", "#3fa9f0", "#9a62e8", "#ff8fc0")
-    arc = [(WHEEL_RADIUS * math.sin(a), WHEEL_RADIUS * math.cos(a), -0.2) for a in map(math.radians, range(-30, 31, 15))]
+    arc = [(WHEEL_RADIUS * math.sin(a), WHEEL_RADIUS * math.cos(a), -0.2)
+           for a in map(math.radians, range(-30, 31, 15))]
     slices = join(polygon((0, 0, -0.2), *arc).glow(color).gradient(lighten(color, 0.45), darken(color, 0.05))
                   .rotate(z=-60 * i) for i, color in enumerate(colors))
     spokes = join(box(0.14, WHEEL_RADIUS, 0.2).move(0, WHEEL_RADIUS / 2, -0.25).rotate(z=30 + 60 * i) for i in range(6))

@@ -68,7 +68,8 @@ def _check_blocks(layout, room):
 
 def _check_spawners(layout, room):
     for spot, radius in room.spawners():
-        layout.require(radius >= SMALLEST_SPAWN_RADIUS, room.name, "too small for its spawners")
+        fits = radius >= SMALLEST_SPAWN_RADIUS and plane.depth_inside(room.floor, spot) >= SMALLEST_SPAWN_RADIUS
+        layout.require(fits, room.name, "too small for its spawners")
         for other in layout.all_rooms:
             reaches = other is not room and -plane.depth_inside(other.floor, spot) <= 2 * radius
             layout.require(not reaches, room.name, f"a spawn circle reaches {other.name}")

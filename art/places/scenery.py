@@ -1,5 +1,6 @@
 """Turns rooms and bridges into the model that the player sees and the plain one that he walks on."""
 
+import itertools
 import math
 import random
 
@@ -12,7 +13,6 @@ from places.masonry import WALL_LENGTH
 from places.parts import shadow
 
 SHADOW = shadow(1)
-BRIDGE_OVERLAP = 0.6  # how far a deck reaches onto a room's floor
 
 
 def walkable(rooms, bridges=(), is_built_on=lambda spot: False):
@@ -25,6 +25,12 @@ def walkable(rooms, bridges=(), is_built_on=lambda spot: False):
     for bridge in bridges:
         ground.add(bridge.floor, 0, "#ffffff")
     return Model(ground.mesh())
+
+
+def _gateposts(bridge, side):
+    """Where one side of a bridge (-1 is its left) meets the walls of its two rooms."""
+    return [plane.step(bridge.crossing(room, side * (BRIDGE_WIDTH / 2 + 1.2)), bridge.direction, outward)
+            for room, outward in ((bridge.source, 1.2), (bridge.target, -1.2))]
 
 
 class Scenery:
@@ -66,36 +72,48 @@ class Scenery:
             self.put(self._land.props.block, spot, shadow_radius=3.8)
 
     def bridge_mesh(self, bridge):
-        start = plane.step(bridge.start, bridge.direction, -BRIDGE_OVERLAP)
-        length = math.dist(bridge.start, bridge.end) + 2 * BRIDGE_OVERLAP
-        deck = terrain.bridge_mesh(length, self._land.colors, self._chance)
+        start, end = bridge.deck
+        rails = {sign: [plane.along(start, bridge.direction, post) for post in _gateposts(bridge, sign)]
+                 for sign in (-1, 1)}
+        deck = terrain.bridge_mesh(math.dist(start, end), rails, self._land.colors, self._chance)
         return deck.place((start[0], 0, start[1]), (0, bridge.heading, 0))
 
     def add_bridge(self, bridge):
         self.model.add(self.bridge_mesh(bridge))
 
     def add_gateposts(self, bridge):
-        side = plane.right_of(bridge.direction)
-        for end, outward in ((bridge.start, 1.2), (bridge.end, -1.2)):
-            for sign in (-1, 1):
-                spot = plane.step(plane.step(end, bridge.direction, outward), side, sign * (BRIDGE_WIDTH / 2 + 1.2))
-                self.put(self._land.props.gatepost, spot, shadow_radius=2.2)
+        for spot in _gateposts(bridge, -1) + _gateposts(bridge, 1):
+            self.put(self._land.props.gatepost, spot, bridge.heading, shadow_radius=2.2)
 
     def add_sea(self):
         self.model.add(terrain.sea(self._coasts, self._land.colors))
-        for coast in self._coasts:
-            for spot in plane.resampled(plane.grown(coast, 8), 8):
-                spot = self._nudged(spot, 3.5)
-                is_open = all(plane.depth_inside(other[::3], spot) < -5 for other in self._coasts)
-                if is_open and self._from_bridges(spot) > 8 and self._chance.random() < 0.6:
-                    self.put(self._chance.choice(self._land.props.afloat), spot, self._chance.uniform(0, 360),
-                             self._chance.uniform(0.8, 1.3), height=terrain.SEA_LEVEL)
+        props, chance = self._land.props, self._chance
+        islet, ripple = terrain.islet(self._land.colors), terrain.ripple(self._land.colors)
+        for spot, offshore in self._open_water():
+            draw = chance.random()
+            if offshore > 13 and draw < 0.09:
+                self.put(islet, spot, chance.uniform(0, 360), height=terrain.SEA_LEVEL)
+                self.put(chance.choice(props.tall), spot, size=0.8, height=terrain.SEA_LEVEL + terrain.ISLET_HEIGHT)
+            elif draw < (0.55 if offshore < 13 else 0.25):
+                self.put(chance.choice(props.afloat), spot, chance.uniform(0, 360), chance.uniform(0.8, 1.3),
+                         height=terrain.SEA_LEVEL)
+            else:
+                self.put(ripple, spot, size=chance.uniform(0.7, 1.3), height=terrain.SEA_LEVEL + 0.3)
+
+    def _open_water(self):
+        """Spots in the sea that the camera may see, each with its distance from the nearest coast."""
+        outlines = [coast[::3] for coast in self._coasts]
+        x0, z0, x1, z1 = plane.bounds([point for outline in outlines for point in outline])
+        columns, rows = range(round(x0) - 25, round(x1) + 25, 10), range(round(z0) - 25, round(z1) + 55, 10)
+        for x, z in itertools.product(columns, rows):
+            spot = self._nudged((x, z), 2.8)
+            offshore = -max(plane.depth_inside(outline, spot) for outline in outlines)
+            if 5 < offshore < 55 and self._from_bridges(spot) > 9:
+                yield spot, offshore
 
     def _from_bridges(self, spot):
         """The distance to the middle line of the nearest bridge."""
-        return min((plane.distance_to_segment(spot, plane.step(bridge.start, bridge.direction, -4),
-                                              plane.step(bridge.end, bridge.direction, 4))
-                    for bridge in self._bridges), default=math.inf)
+        return min((plane.distance_to_segment(spot, *bridge.deck) for bridge in self._bridges), default=math.inf)
 
     def _nudged(self, spot, reach):
         return spot[0] + self._chance.uniform(-reach, reach), spot[1] + self._chance.uniform(-reach, reach)
@@ -108,7 +126,7 @@ class Scenery:
         wall = self._chance.choice(self._land.props.walls)
         for a, b in plane.edges(plane.resampled(plane.grown(room.floor, 0.9), WALL_LENGTH)):
             middle = plane.between(a, b, 0.5)
-            if self._from_bridges(middle) > BRIDGE_WIDTH / 2 + 1.7:
+            if self._from_bridges(middle) > BRIDGE_WIDTH / 2 + 1.4:
                 self.put(wall, middle, plane.heading_of(plane.direction_to(a, b)) - 90,
                          (math.dist(a, b) / WALL_LENGTH, self._chance.uniform(0.9, 1.12), 1))
 

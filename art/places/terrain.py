@@ -5,7 +5,7 @@ import math
 
 from kit.color import darken, lighten, mix
 from kit.mesh import GLOW, GLOWING_LIQUID, LIQUID, join
-from kit.shapes import box, loft, sphere
+from kit.shapes import box, loft, sheet, sphere
 from kit.vector import clamp
 from places import plane
 from places.floors import SOIL, Carpet
@@ -13,6 +13,8 @@ from places.layout import BRIDGE_WIDTH
 from places.parts import DARK_WOOD, beam, block, post
 
 SEA_LEVEL = -6.5
+ISLET_HEIGHT = 2
+ROPE = "#ead9a8"
 SEA_CELL = 7
 SEA_MARGIN = 75  # as far as the camera can see past a room
 CLIFF_SPREAD = 2.2  # cliffs widen toward the sea, so that the camera sees them
@@ -75,43 +77,65 @@ def sea(coasts, colors, area=None, level=SEA_LEVEL):
     return water.mesh()
 
 
-def bridge_mesh(length, colors, chance):
-    """Runs from the origin along +z, with its deck at y = 0."""
-    return (_wooden_bridge if colors.has_wooden_bridges else _stone_bridge)(length, colors, chance)
+def islet(colors):
+    """Stands on the sea."""
+    coast = [(x * (0.8 + 0.4 * plane.noise((x, z), 2)), z) for x, z in plane.regular((0, 0), 3, 8)]
+    top = Carpet()
+    top.add_fan(coast, (0, 0), ISLET_HEIGHT, colors.rim)
+    return top.mesh() + cliffs(coast, colors, ISLET_HEIGHT, 0, spread=1)
 
 
-def _wooden_bridge(length, colors, chance):
-    half = BRIDGE_WIDTH / 2 + 0.4
+def ripple(colors):
+    wave = [(-1.6, 0.2), (-0.8, -0.15), (0, 0.15), (0.8, -0.15), (1.6, 0.2), (0.8, 0.15), (0, 0.5), (-0.8, 0.15)]
+    crest = sheet(wave).inside_out().rotate(x=90).paint(mix(colors.sea[1], colors.sea[2], 0.4))
+    crest = crest.material(GLOW) if colors.is_sea_glowing else crest
+    return crest + crest.place((1.7, 0, -1.3), scale=0.6)
+
+
+def bridge_mesh(length, rails, colors, chance):
+    """Runs from the origin along +z, with its deck at y = 0. `rails` gives the first and last z of each side's rail."""
+    deck, rail = (_planks, _rope_rail) if colors.has_wooden_bridges else (_stone_deck, _parapet)
+    return deck(length, colors, chance) + join(
+        rail(last - first, colors).move(side * (BRIDGE_WIDTH / 2 + 0.5), 0, first)
+        for side, (first, last) in rails.items())
+
+
+def _planks(length, colors, chance):
     count = round(length / 1.35)
     planks = join(
-        block(2 * half + chance.uniform(0.6, 1.4), 0.4, length / count - 0.12,
+        block(BRIDGE_WIDTH + chance.uniform(1.4, 2.2), 0.4, length / count - 0.12,
               mix(darken(colors.bridge, 0.1), lighten(colors.bridge, 0.12), chance.random()))
         .place((0, -0.41, (i + 0.5) * length / count), (0, chance.uniform(-0.7, 0.7), 0)) for i in range(count))
-    bed = block(2 * half - 0.6, 0.5, length, darken(DARK_WOOD, 0.3)).move(0, -0.62, length / 2)
-    spans = round((length - 4) / 4)
-    stations = [2 + (length - 4) * i / spans for i in range(spans + 1)]
-    piles = join((post(0.42, 1.9 - SEA_LEVEL, darken(colors.bridge, 0.25)).move(y=SEA_LEVEL - 0.2).grounded(0.4)
-                  + post(0.5, 0.3, "#ead9a8").move(y=1.05)).move(half, 0, z) for z in stations[1:-1])
-    ropes = join(beam((half, 1.25, end), (half, 0.85, (a + b) / 2), 0.13, "#ead9a8")
+    return planks + block(BRIDGE_WIDTH, 0.58, length, darken(DARK_WOOD, 0.1)).move(0, -0.62, length / 2)
+
+
+def _rope_rail(length, colors):
+    spans = round(length / 4)
+    stations = [length * i / spans for i in range(spans + 1)]
+    pile = post(0.42, 1.9 - SEA_LEVEL, darken(colors.bridge, 0.25)).move(y=SEA_LEVEL - 0.2).grounded(0.4)
+    pile += post(0.5, 0.3, ROPE).move(y=1.05)
+    ropes = join(beam((0, 1.25, end), (0, 0.85, (a + b) / 2), 0.13, ROPE)
                  for a, b in zip(stations, stations[1:]) for end in (a, b))
-    return planks + bed + (piles + ropes).mirror()
+    return ropes + join(pile.move(z=z) for z in stations[1:-1])
 
 
-def _stone_bridge(length, colors, chance):
-    half = BRIDGE_WIDTH / 2 + 0.6
+def _stone_deck(length, colors, chance):
     deck = Carpet()
     rows = round(length / 2.2)
     for row in range(rows):
         joints = (-5, -2.5, 0, 2.5, 5) if row % 2 else (-5, -3.75, -1.25, 1.25, 3.75, 5)
         for left, right in zip(joints, joints[1:]):
             stone = plane.rectangle(((left + right) / 2, (row + 0.5) * length / rows), right - left - 0.16,
-                                    length / rows - 0.3)
-            deck.add_slab(stone, -0.01, lighten(darken(colors.bridge, 0.06), chance.uniform(0, 0.14)))
+                                    length / rows - 0.2)
+            deck.add(stone, 0, lighten(darken(colors.bridge, 0.06), chance.uniform(0, 0.14)))
     dark = darken(colors.bridge, 0.25)
-    body = box(2 * half + 1, 1.6, length).move(0, -0.85, length / 2).without_underside().paint(dark)
-    pier = block(2 * half + 2.2, -SEA_LEVEL, 2.6, dark, taper=0.94).move(0, SEA_LEVEL - 0.3, length / 2).grounded(0.4)
-    parapet = block(0.9, 0.9, length - 4, colors.bridge).move(half, 0, length / 2).grounded()
-    newels = join((block(1.3, 1.5, 1.3, lighten(colors.bridge, 0.15), taper=0.85).grounded()
-                   + sphere(0.45, 6, 3).flat().move(y=1.8).paint(colors.accent)).move(half, 0, length * share)
-                  for share in (0.36, 0.64))
-    return deck.mesh() + body + pier + (parapet + newels).mirror()
+    body = box(BRIDGE_WIDTH + 2, 1.6, length).move(0, -0.815, length / 2).without_underside().paint(dark)
+    pier = block(BRIDGE_WIDTH + 3.4, -SEA_LEVEL, 2.6, dark, taper=0.94).move(0, SEA_LEVEL - 0.3, length / 2)
+    return deck.mesh() + body + pier.grounded(0.4)
+
+
+def _parapet(length, colors):
+    newel = block(1.3, 1.5, 1.3, lighten(colors.bridge, 0.15), taper=0.85).grounded()
+    newel += sphere(0.45, 6, 3).flat().move(y=1.8).paint(colors.accent)
+    wall = block(0.9, 0.9, length, colors.bridge).move(z=length / 2).grounded()
+    return wall + join(newel.move(z=length * share) for share in (0.34, 0.66))

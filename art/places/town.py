@@ -6,7 +6,7 @@ from kit.mesh import TINT, join
 from kit.model import Model
 from kit.registry import asset, declare
 from kit.shapes import polygon, sphere, tube
-from places import buildings, nature, scenery, terrain
+from places import buildings, nature, plane, scenery, terrain
 from places.floors import STREET_WIDTH
 from places.lands import TRAVELLED_LANDS, land_named
 from places.layout import town_room
@@ -58,7 +58,7 @@ def _pennants(parity):
 def _line_points(start, end):
     count = round(math.dist(start, end) / 1.2)
     shares = [i / count for i in range(count + 1)]
-    return [(start[0] + (end[0] - start[0]) * t, 7 - 4 * t * (1 - t), start[1] + (end[1] - start[1]) * t) for t in shares]
+    return [(x, 7 - 4 * share * (1 - share), z) for share in shares for x, z in [plane.between(start, end, share)]]
 
 
 def _at_cottages(mesh):

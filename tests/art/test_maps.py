@@ -9,9 +9,9 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "art"))
 
-from places import maps, templates  # noqa: E402
+from places import maps, plane, templates  # noqa: E402
 from places.lands import PALETTES  # noqa: E402
-from places.layout import MapError  # noqa: E402
+from places.layout import BRIDGE_WIDTH, MapError  # noqa: E402
 
 SOUND_MAP = {
     "land": "meadow",
@@ -62,6 +62,12 @@ class MapMaker(unittest.TestCase):
                     made = [sum((count // len(bursts) // each + 1) * each for each in bursts) for count in listed]
                     self.assertEqual(made, list(room.entry["enemies"].values()))
                     self.assertGreaterEqual(sum(made), sum(listed))
+
+    def test_no_floor_leads_around_a_door(self):
+        for layout in map(maps.checked_layout, maps.FOLDER.glob("*.json")):
+            for bridge in layout.bridges:
+                beyond_door = plane.strip(bridge.door, bridge.end, BRIDGE_WIDTH)
+                self.assertFalse(plane.clipped(bridge.source.floor, beyond_door), f"{layout.name}/{bridge.source.name}")
 
     def test_the_level_list_names_each_map_with_its_own_boss(self):
         listed = json.loads((maps.FOLDER.parent / "data" / "LevelList.json").read_text())["levels"]
