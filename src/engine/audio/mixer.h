@@ -1,0 +1,47 @@
+// The sound device: a fixed number of OpenAL channels on which clips are made audible. Audio owns it, when there is one.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/audio.h"
+
+struct ALCdevice;
+struct ALCcontext;
+
+namespace engine {
+
+class Mixer {
+public:
+    using Channel = unsigned;
+
+    // Null when the machine has no sound device.
+    static std::unique_ptr<Mixer> Open();
+    Mixer(ALCdevice* device, ALCcontext* context);
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+    ~Mixer();
+
+    // Nothing when every channel is busy: that sound goes unheard.
+    std::optional<Channel> Start(const AudioClip& clip, float volume, float pitch, bool loop);
+    void Adjust(Channel channel, float volume, float pitch, bool loop);
+    void Stop(Channel channel);
+    // Gives the channel back, to be used again once its clip has rung out.
+    void Release(Channel channel);
+
+    void SetVolume(float volume);
+    void SetSuspended(bool isSuspended);
+
+private:
+    unsigned BufferOf(const AudioClip& clip);
+
+    ALCdevice* device_;
+    ALCcontext* context_;
+    std::vector<Channel> channels_;
+    std::vector<Channel> released_;
+    std::unordered_map<const AudioClip*, unsigned> buffers_;
+};
+
+}  // namespace engine
