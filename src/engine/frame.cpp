@@ -1,7 +1,10 @@
 #include "engine/frame.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/time.h"
+#include "engine/platform/platform.h"
 #include "engine/scene/runtime.h"
+#include "engine/storage/saved_values.h"
 
 namespace engine {
 
@@ -9,7 +12,8 @@ void RunFrame() {
     Time::BeginFrame();
     const bool isRunning = Time::Delta() > 0;
 
-    // Host notices and touches.
+    Platform::DeliverNotices();
+    // Touches.
 
     Runtime::RunFirstFrameSteps();
 
@@ -29,6 +33,9 @@ void RunFrame() {
 
     Runtime::RunRemovals();
     Runtime::RunSceneChange();
+
+    Audio::Update();
+    SavedValues::Commit();
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #include "support/scene_test.h"
 
+#include "engine/audio/audio.h"
 #include "engine/content/files.h"
 #include "engine/frame.h"
 #include "engine/scene/runtime.h"
+#include "engine/storage/saved_values.h"
 
 namespace engine {
 
@@ -16,6 +18,8 @@ SceneTest::SceneTest() {
 
 SceneTest::~SceneTest() {
     Runtime::Shutdown();
+    SavedValues::Close();
+    Audio::SetListenerVolume(1);
     SetLogListener(nullptr);
     EXPECT_THAT(errors_, testing::IsEmpty());
 }

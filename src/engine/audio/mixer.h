@@ -1,4 +1,5 @@
-// The sound device: a fixed number of OpenAL channels on which clips are made audible. Audio owns it, when there is one.
+// The sound device: a fixed number of OpenAL channels on which clips are made audible. Audio owns it, when there is
+// one.
 #pragma once
 
 #include <memory>
@@ -8,8 +9,8 @@
 
 #include "engine/audio/audio.h"
 
-struct ALCdevice;
-struct ALCcontext;
+struct ALCdevice_struct;
+struct ALCcontext_struct;
 
 namespace engine {
 
@@ -19,7 +20,7 @@ public:
 
     // Null when the machine has no sound device.
     static std::unique_ptr<Mixer> Open();
-    Mixer(ALCdevice* device, ALCcontext* context);
+    Mixer(ALCdevice_struct* device, ALCcontext_struct* context);
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
     ~Mixer();
@@ -37,8 +38,8 @@ public:
 private:
     unsigned BufferOf(const AudioClip& clip);
 
-    ALCdevice* device_;
-    ALCcontext* context_;
+    ALCdevice_struct* device_;
+    ALCcontext_struct* context_;
     std::vector<Channel> channels_;
     std::vector<Channel> released_;
     std::unordered_map<const AudioClip*, unsigned> buffers_;

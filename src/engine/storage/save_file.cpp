@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -80,7 +81,8 @@ int SaveFile::Connect(const std::string& path, Values& values) {
     int code = sqlite3_open(path.c_str(), &database_);
     if (code == SQLITE_OK) code = Execute(kSetUp);
     if (code == SQLITE_OK) code = sqlite3_prepare_v2(database_, "REPLACE INTO saved VALUES (?, ?)", -1, &put_, nullptr);
-    if (code == SQLITE_OK) code = sqlite3_prepare_v2(database_, "DELETE FROM saved WHERE key = ?", -1, &erase_, nullptr);
+    if (code == SQLITE_OK)
+        code = sqlite3_prepare_v2(database_, "DELETE FROM saved WHERE key = ?", -1, &erase_, nullptr);
     return code == SQLITE_OK ? Read(values) : code;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/storage/saved_values.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
