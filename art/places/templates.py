@@ -25,7 +25,7 @@ def map_template(layout, colors):
         _object("Walkable", components=_walkable(f"{models}_walk")),
         _object("Ground", "Ground", ((x0 + x1) / 2, (z0 + z1) / 2), height=-1, components=ground),
     ]
-    components = _atmosphere(colors)
+    components = _environment(colors)
     if layout.kind == "arena":
         ring = layout.rooms[0]
         children += [_object("PlayerPos", at=plane.step(ring.centre, (-1, 0), 9), heading=90),
@@ -65,11 +65,11 @@ def _model(name):
 
 
 def _walkable(name):
-    return {"NavMeshSource": {"model": name}}
+    return {"NavGround": {"model": name}}
 
 
-def _atmosphere(colors):
-    return {"Atmosphere": {"sky": colors.sky, "sun": colors.sun, "ambient": colors.ambient}}
+def _environment(colors):
+    return {"Environment": {"sky": colors.sky, "key": colors.sun, "fill": colors.ambient}}
 
 
 def _within(room, point):
