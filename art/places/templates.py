@@ -85,7 +85,8 @@ def _area(room):
 
 def _level_data(layout, room, enemies):
     respawn = room.entry.get("respawn", BOSS_RESPAWN_SECONDS if room.is_boss_room else RESPAWN_SECONDS)
-    entries = [{"enemyData": kind, "spawnCount": rules.table_count(room, count)} for kind, count in enemies.items()]
+    entries = [{"enemyData": f"Enemies#{kind}", "spawnCount": rules.table_count(room, count)}
+               for kind, count in enemies.items()]
     is_first = layout.kind == "level" and room is layout.rooms[0]
     holder = {"secondBetweenSpawn": respawn, "isShortUntilTutorial": is_first, "spawnData": entries}
     return {"spawnDataHolder": holder, "isBossRoom": room.is_boss_room, "goldPrize": GOLD_PRIZE,
