@@ -43,6 +43,8 @@ def build_map(path):
         made += [Model(builder.bridge_mesh(bridge)), scenery.walkable([], [bridge])]
     if layout.kind == "arena":
         made.append(arena.picture(builder.model, land.colors))
+    if layout.kind == "level":
+        made.append(templates.island_template(layout))
     return made
 
 
@@ -66,6 +68,8 @@ def _declare_map(path):
     outputs = [templates.template_path(path.stem, kind)] + [f"models/places/{path.stem}{end}.glb" for end in endings]
     if kind == "arena":
         outputs.append(f"sprites/arenas/{path.stem}.png")
+    if kind == "level":
+        outputs.append(f"templates/Islands/{path.stem}.json")
     declare(outputs, lambda: build_map(path), inputs=[path])
 
 

@@ -44,6 +44,11 @@ def map_template(layout, colors):
     return _object(layout.name, ROOTS[layout.kind], components=components, children=children)
 
 
+def island_template(layout):
+    """The level's land, as the island map shows it."""
+    return _object("Land", components=_model(f"islands/{layout.entry['land']}"))
+
+
 def _rounded(*numbers):
     return [round(number, 2) for number in numbers]
 
