@@ -16,7 +16,6 @@ class Collider : public Component {
 public:
     void Describe(Fields& fields) override;
     void EnableStep() override;
-    void DisableStep() override;
 
     bool HasTag(std::string_view tag) const { return GetObject().HasTag(tag); }
     virtual Shape WorldShape() const = 0;

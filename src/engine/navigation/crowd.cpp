@@ -1,0 +1,75 @@
+#include "engine/navigation/crowd.h"
+
+#include "engine/core/time.h"
+
+namespace engine {
+namespace {
+
+// The share of an overlap that is undone in one frame. Any more, and a packed crowd trembles.
+constexpr float kStiffness = 0.45f;
+// Units a second.
+constexpr float kMaxPushSpeed = 24;
+
+}  // namespace
+
+Crowd& Crowd::Get() {
+    static Crowd crowd;
+    return crowd;
+}
+
+void Crowd::Update(float delta) {
+    walkers_.clear();
+    for (NavAgent* agent : agents_) {
+        if (!agent->IsOnMesh()) continue;
+        agent->Steer(delta);
+        walkers_.push_back({agent, agent->ground_ + agent->velocity_ * delta});
+    }
+    Separate();
+    for (const Walker& walker : walkers_) {
+        walker.agent->SlideTo(walker.target + walker.push.ClampedTo(kMaxPushSpeed * delta));
+    }
+}
+
+// Sweeps along x: each agent meets only those that begin before it ends.
+void Crowd::Separate() {
+    const auto left = [](const Walker& walker) { return walker.target.x - walker.agent->radius; };
+    std::stable_sort(walkers_.begin(), walkers_.end(), [&](auto& a, auto& b) { return left(a) < left(b); });
+
+    for (auto a = walkers_.begin(); a != walkers_.end(); ++a) {
+        if (a->agent->radius <= 0) continue;
+        const float right = a->target.x + a->agent->radius;
+        for (auto b = a + 1; b != walkers_.end() && left(*b) < right; ++b) {
+            const Vec3 offset = (b->target - a->target).Flat();
+            const float room = a->agent->radius + b->agent->radius;
+            if (offset.LengthSquared() >= room * room || b->agent->radius <= 0) continue;
+
+            // Two on the same spot part in a direction of their own, or a heap would unfold into a line.
+            const float distance = offset.Length(), turn = float(b - walkers_.begin());
+            const Vec3 away = distance > 1e-4f ? offset / distance : Vec3{std::cos(turn), 0, std::sin(turn)};
+            // The smaller one gives way more.
+            const float weightA = a->agent->isImmovable ? 0 : b->agent->radius * b->agent->radius;
+            const float weightB = b->agent->isImmovable ? 0 : a->agent->radius * a->agent->radius;
+            if (weightA + weightB == 0) continue;
+            const Vec3 push = away * ((room - distance) * kStiffness / (weightA + weightB));
+            a->push -= push * weightA;
+            b->push += push * weightB;
+        }
+    }
+}
+
+Vec3 Crowd::AroundImmovables(const NavAgent& mover, Vec3 from, Vec3 target) const {
+    if (mover.radius <= 0) return target;
+    for (const NavAgent* other : agents_) {
+        if (other == &mover || !other->isImmovable || !other->polygon_ || other->radius <= 0) continue;
+        const float room = std::min(mover.radius + other->radius, (from - other->ground_).Flat().Length());
+        const Vec3 offset = (target - other->ground_).Flat();
+        if (offset.Length() < room) target = (other->ground_ + offset.Normalized() * room).WithY(target.y);
+    }
+    return target;
+}
+
+void UpdateNavAgents() {
+    Crowd::Get().Update(Time::Delta());
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/physics/collider.h"
+
+#include <bit>
+
+#include "engine/physics/contact_world.h"
+
+namespace engine {
+namespace {
+
+Vec3 Magnitudes(Vec3 scale) {
+    return {std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)};
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(BoxCollider);
+REGISTER_COMPONENT(SphereCollider);
+REGISTER_COMPONENT(CapsuleCollider);
+
+void Collider::Describe(Fields& fields) {
+    BIND_FIELDS(fields, isTrigger, center, layer, sees);
+    if (std::popcount(layer.bits) > 1) fields.Fail("a collider lies in one layer");
+}
+
+void Collider::EnableStep() {
+    ContactWorld::Get().Add(*this);
+}
+
+void BoxCollider::Describe(Fields& fields) {
+    Collider::Describe(fields);
+    BIND_FIELDS(fields, size);
+}
+
+Shape BoxCollider::WorldShape() const {
+    const Pose& pose = GetObject().WorldPose();
+    return {pose.TransformPoint(center), pose.rotation, Magnitudes(size * pose.scale) / 2};
+}
+
+void SphereCollider::Describe(Fields& fields) {
+    Collider::Describe(fields);
+    BIND_FIELDS(fields, radius);
+}
+
+Shape SphereCollider::WorldShape() const {
+    const Pose& pose = GetObject().WorldPose();
+    const Vec3 scale = Magnitudes(pose.scale);
+    return {.center = pose.TransformPoint(center), .radius = radius * std::max({scale.x, scale.y, scale.z})};
+}
+
+void CapsuleCollider::Describe(Fields& fields) {
+    Collider::Describe(fields);
+    BIND_FIELDS(fields, radius, height);
+}
+
+Shape CapsuleCollider::WorldShape() const {
+    const Pose& pose = GetObject().WorldPose();
+    const Vec3 scale = Magnitudes(pose.scale);
+    const float worldRadius = radius * std::max(scale.x, scale.z);
+    const float halfLength = std::max(height * scale.y / 2 - worldRadius, 0.f);
+    return {pose.TransformPoint(center), pose.rotation, {0, halfLength, 0}, worldRadius};
+}
+
+}  // namespace engine
