@@ -2,6 +2,8 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/time.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/runtime.h"
 #include "engine/storage/saved_values.h"
@@ -19,11 +21,13 @@ void RunFrame() {
 
     if (isRunning) {
         Runtime::RunPhysicsSteps();
+        UpdateContacts();
         ResumePhysicsWaits();
     }
 
     Runtime::RunFrameSteps();
     ResumeSequences();
+    if (isRunning) UpdateNavAgents();
     UpdateTweens();
 
     // Clips and their events.

@@ -1,6 +1,5 @@
 #include "engine/navigation/nav_surface.h"
 
-#include "engine/content/files.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/scene/scene.h"
 
@@ -37,7 +36,7 @@ void NavGround::Describe(Fields& fields) {
 void NavGround::AppendTriangles(std::vector<Vec3>& corners) const {
     const Pose& pose = GetObject().WorldPose();
     if (model) {
-        MODEL
+        // PENDING: ModelData triangles
         return;
     }
     const float x = size.x / 2, z = size.y / 2;

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "engine/content/fields.h"
+#include "engine/render/model.h"
 
 namespace engine {
 
@@ -30,7 +30,7 @@ public:
     // Adds three corners for each triangle, in the world.
     void AppendTriangles(std::vector<Vec3>& corners) const;
 
-    std::string model;
+    ModelAsset model;
     Vec2 size;
 };
 
