@@ -33,7 +33,7 @@ void Crowd::Update(float delta) {
 // Sweeps along x: each agent meets only those that begin before it ends.
 void Crowd::Separate() {
     const auto left = [](const Walker& walker) { return walker.target.x - walker.agent->radius; };
-    std::stable_sort(walkers_.begin(), walkers_.end(), [&](auto& a, auto& b) { return left(a) < left(b); });
+    std::sort(walkers_.begin(), walkers_.end(), [&](auto& a, auto& b) { return left(a) < left(b); });
 
     for (auto a = walkers_.begin(); a != walkers_.end(); ++a) {
         if (a->agent->radius <= 0) continue;
