@@ -80,7 +80,8 @@ std::optional<float> EnterCapsule(Vec3 origin, Vec3 direction, float halfLength,
     const std::optional<float> side = EnterBall(origin.Flat(), direction.Flat(), radius);
     const float height = origin.y + direction.y * std::max(side.value_or(0), 0.f);
     if (side >= 0.f && std::abs(height) <= halfLength) return side;
-    const std::optional<float> cap = EnterBall(origin - Vec3{0, std::copysign(halfLength, height), 0}, direction, radius);
+    const std::optional<float> cap =
+        EnterBall(origin - Vec3{0, std::copysign(halfLength, height), 0}, direction, radius);
     return cap >= 0.f ? cap : std::nullopt;
 }
 

@@ -20,7 +20,8 @@ struct ContactLog : Component {
 
 TEST_F(Physics, ATriggerReportsWhatItSeesToBothSides) {
     Object& zone = Spawn(R"({"name": "zone", "components": {"SphereCollider": {"isTrigger": true, "sees": "Enemy"}}})");
-    Object& foe = Spawn(R"({"name": "foe", "position": [3,0,0], "components": {"CapsuleCollider": {"layer": "Enemy"}}})");
+    Object& foe =
+        Spawn(R"({"name": "foe", "position": [3,0,0], "components": {"CapsuleCollider": {"layer": "Enemy"}}})");
     Spawn(R"({"name": "unseen", "components": {"BoxCollider": {"layer": "Pickup"}}})");
     auto& zoneLog = zone.AddComponent<ContactLog>();
     auto& foeLog = foe.AddComponent<ContactLog>();
@@ -55,7 +56,8 @@ TEST(Shapes, TouchByTheirTrueOutlines) {
     const Shape plank{{}, Quat::Euler(0, 45, 0), {0.1f, 1, 5}};
     const Shape lying{{}, Quat::Euler(90, 45, 0), {0, 5, 0}, 0.1f};
     for (const Shape& diagonal : {plank, lying}) {
-        for (Shape probe : {Shape{.radius = 1}, Shape{.halfSize = {0, 2, 0}, .radius = 1}, Shape{.halfSize = Vec3::One()}}) {
+        for (Shape probe :
+             {Shape{.radius = 1}, Shape{.halfSize = {0, 2, 0}, .radius = 1}, Shape{.halfSize = Vec3::One()}}) {
             probe.center = {3, 0, 2};
             EXPECT_TRUE(diagonal.Touches(probe) && probe.Touches(diagonal));
             probe.center = {3, 0, 0};
@@ -65,7 +67,8 @@ TEST(Shapes, TouchByTheirTrueOutlines) {
 }
 
 TEST_F(Physics, ARayFindsTheNearestSolidThatItDoesNotStartIn) {
-    Spawn(R"({"name": "wall", "position": [0,0,20], "components": {"BoxCollider": {"size": [9,9,2], "layer": "Ground"}}})");
+    Spawn(
+        R"({"name": "wall", "position": [0,0,20], "components": {"BoxCollider": {"size": [9,9,2], "layer": "Ground"}}})");
     Spawn(R"({"name": "foe", "position": [0,0,10], "components": {"CapsuleCollider": {"radius": 1, "height": 4}}})");
     Spawn(R"({"name": "archer", "components": {"CapsuleCollider": {}}})");
     Spawn(R"({"name": "zone", "position": [0,0,5], "components": {"SphereCollider": {"isTrigger": true}}})");

@@ -1,4 +1,5 @@
-// Keeps death effects ready, a list for each kind of enemy, as hidden children of its object. The pool manager holds it.
+// Keeps death effects ready, a list for each kind of enemy, as hidden children of its object. The pool manager holds
+// it.
 #pragma once
 
 #include "game/combat/enemies/enemy_type.h"

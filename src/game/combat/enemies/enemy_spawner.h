@@ -1,5 +1,5 @@
-// A point in a room from which its enemies appear. Each spawner of a room plays the room's whole spawn table, in bursts,
-// taking its share of every entry's count.
+// A point in a room from which its enemies appear. Each spawner of a room plays the room's whole spawn table, in
+// bursts, taking its share of every entry's count.
 #pragma once
 
 #include "game/prelude.h"
