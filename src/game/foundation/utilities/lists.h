@@ -1,0 +1,37 @@
+// Shuffling, from the game's one random source. For a single random element there is `Random.Pick`.
+#pragma once
+
+#include <numeric>
+
+#include "game/prelude.h"
+
+namespace game {
+
+// Shuffles in place, and returns the former indexes in their new order.
+template <class T>
+std::vector<int> ShuffleInt(std::vector<T>& list) {
+    std::vector<int> order(list.size());
+    std::iota(order.begin(), order.end(), 0);
+    for (int count = int(list.size()); count >= 2; --count) {
+        const int drawn = Random.Range(0, count);
+        std::swap(list[count - 1], list[drawn]);
+        std::swap(order[count - 1], order[drawn]);
+    }
+    return order;
+}
+
+// A shuffled copy.
+template <class T>
+[[nodiscard]] std::vector<T> Shuffle(std::vector<T> list) {
+    ShuffleInt(list);
+    return list;
+}
+
+// Repeats on another list the shuffle that gave `order`.
+template <class T>
+void ShuffleWithGivenArray(std::vector<T>& list, const std::vector<int>& order) {
+    const std::vector<T> old = list;
+    for (size_t i = 0; i < list.size(); ++i) list[i] = old.at(order.at(i));
+}
+
+}  // namespace game
