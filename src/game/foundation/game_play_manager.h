@@ -18,7 +18,6 @@ public:
 
     void Describe(Fields& fields) override;
     void CreationStep() override;
-    void DestroyStep() override;
 
     // Chooses the table for the current level; the creation step does so, once for the scene.
     virtual void SetDifficulty();

@@ -1,7 +1,7 @@
 // A sound as the game plays it. content/data/Sounds.json has one for every clip ("Sounds#sword_hit").
 #pragma once
 
-#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -9,10 +9,9 @@ namespace game {
 struct SoundData {
     void Describe(Fields& fields);
     // The next variant: a random one, or the next in order.
-    AudioClip GetClip();
+    const AudioClip* GetClip();
 
-    // Authored as "clip": one name, which stands for all of its variants.
-    std::vector<AudioClip> audioClips;
+    Sound clip;
     bool IsLoop = false;
     bool PlayOnAwake = false;
     bool isOrder = false;

@@ -16,6 +16,7 @@ class SoundHolder : public Component {
 public:
     void Describe(Fields& fields) override;
     void FirstFrameStep() override;
+    void DestroyStep() override;
 
     // A loop that is still playing starts again only when forced.
     void PlaySound(bool isForcePlay = false);

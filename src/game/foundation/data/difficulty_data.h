@@ -43,7 +43,7 @@ struct DifficultyData {
     // An arena opponent's item level, drawn around the player's.
     int GetPVPEnemyPlayerLevel(int level) const;
 
-    float GetChestPrize(int currentLevel) const;
+    float GetChestPrize(int level) const;
     float GetWheelGoldPrize(int level) const;
     float GetGoldPrizeEnemy(int level) const;
     float GetShopCoinAmount(int level) const;

@@ -1,7 +1,7 @@
 // How far the shops' upgrades go, and the colours of their tiers. Each scene's UpgradeManager holds the one asset.
 #pragma once
 
-#include "game/combat/skills/skill_type.h"
+#include "game/combat/skills/skill_scriptable.h"
 #include "game/prelude.h"
 
 namespace game {

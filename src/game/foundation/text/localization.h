@@ -1,8 +1,8 @@
 // Every text that the player reads comes from one table, the union of content/texts/*.json, which is read at its first
 // use and kept for the whole run.
 //
-//     label->SetText(Localize("ui_level", level + 1));       // fills "{0}"
-//     label->SetText(Localize(Concat("boss_name_", id)));
+//     label->text = Localize("ui_level", level + 1);       // fills "{0}"
+//     label->text = Localize(Concat("boss_name_", id));
 #pragma once
 
 #include "game/foundation/utilities/concat.h"

@@ -1,0 +1,174 @@
+#include "game/foundation/data/difficulty_data.h"
+
+#include "game/foundation/data/upgrade_data.h"
+
+namespace game {
+namespace {
+
+int HighestItemLevel() {
+    return UpgradeManager::instance->upgradeData->maxEquipmentUpgrade;
+}
+
+}  // namespace
+
+float Grown(float base, float multiplier, int level) {
+    // Infinite gold could not be saved, so even an absurd level gives a number.
+    return std::min(base * std::pow(multiplier, float(level)), 1e30f);
+}
+
+void LevelSoulCondition::Describe(Fields& fields) {
+    BIND_FIELDS(fields, targetSoulCounts);
+}
+
+void DifficultyHolder::Describe(Fields& fields) {
+    BIND_FIELDS(fields, minLevel, difficultyData);
+}
+
+void DifficultyData::Describe(Fields& fields) {
+    BIND_FIELDS(fields, helmetBase, armorBase, bootsBase, armorPlayerMultiplier, helmetCostBase, armorCostBase, bootsCostBase, armorUpgradeCostMultiplier, swordBase, swordPlayerMultiplier, swordCostBase, swordUpgradeCostMultiplier, minAttackSpeedMultiplier, maxAttackSpeedMultiplier, magicPlayerMultiplier, magicUpgradeCostMultiplier, soulCapacityBase, soulCapacityMultiplier, soulCapacityCostBase, soulCapacityUpgradeCostMultiplier);
+    BIND_FIELDS(fields, goldPerSoul, petDamageMultiplier, petAttackUpgradeCostMultiplier, petAttackSpeedUpgradeCostMultiplier, helperCostMultiplier, healerCostBase, healerCostMultiplier, maxHealerCostLevel, extraHealthMultiplier);
+    BIND_FIELDS(fields, healthEnemyMultiplier, damageEnemyMultiplier, enemySoulPrizeMultiplier, healthBossMultiplier, damageBossMultiplier, bossSoulPrizeMultiplier, maxLevel, maxBossLevel, levelSoulCondition, soulConditionBase, soulConditionMultiplier, maxSoulConditionLevel);
+    BIND_FIELDS(fields, chestGoldBase, goldPrizeMultiplier, luckyWheelGoldPrizeBase, luckyWheelGoldPrizeMultiplier, bonusLevelGoldPrizeBase, bonusLevelGoldPrizeMultiplier, shopGainAmountBase, shopGainAmountMultiplier, achievementPrizeBase, achievementPrizeMultiplier, maxChestLevel, maxPrizeGoldLevel, maxShopGainLevel);
+    BIND_FIELDS(fields, minDiff, maxDiff, enemyHealthMultiplier, playerHealthMultiplier, pvpSkillDamageMultiplier, firstUserScore, lastUserScore);
+    BIND_FIELDS(fields, dailyTaskPrizeBase, dailyTaskPrizeMultiplier, dailyAllTaskCompletePrizeBase, dailyAllTaskCompletePrizeMultiplier, dailyTaskDamageBase, dailyTaskDamageMultiplier, dailyGoldTargetBase, dailyGoldTargetMultiplier, dailySoulBase, dailySoulMultiplier, dailySpendGoldBase, dailySpendGoldMultiplier, dailyTaskHealCount, dailyTaskKillBossCount, dailyTaskUpgradeCount, dailyTaskVendorCount, dailyTaskKillEnemyCount, dailyTaskKillSpecificEnemyCount, dailyTaskKillEnemyWithSkillCount);
+}
+
+float DifficultyData::GetArmor(int level, ItemType type) const {
+    switch (type) {
+        case ItemType::armor: return Grown(armorBase, armorPlayerMultiplier, level - 1);
+        case ItemType::helmet: return Grown(helmetBase, armorPlayerMultiplier, level - 1);
+        case ItemType::boots: return Grown(bootsBase, armorPlayerMultiplier, level - 1);
+        case ItemType::sword: return Grown(swordBase, swordPlayerMultiplier, level - 1);
+        default: return 0;
+    }
+}
+
+float DifficultyData::GetArmorUpgradeCost(int level, ItemType type) const {
+    switch (type) {
+        case ItemType::armor: return Grown(armorCostBase, armorUpgradeCostMultiplier, level - 1);
+        case ItemType::helmet: return Grown(helmetCostBase, armorUpgradeCostMultiplier, level - 1);
+        case ItemType::boots: return Grown(bootsCostBase, armorUpgradeCostMultiplier, level - 1);
+        case ItemType::sword: return Grown(swordCostBase, swordUpgradeCostMultiplier, level - 1);
+        default: return 0;
+    }
+}
+
+float DifficultyData::GetAttackSpeed(int swordLevel) const {
+    const float share = InverseLerp(0, float(HighestItemLevel()), float(swordLevel - 1));
+    return Lerp(minAttackSpeedMultiplier, maxAttackSpeedMultiplier, share);
+}
+
+float DifficultyData::GetPetAttackSpeed(int level, int maxLevel, float maxPetAttackDelay, float minPetAttackDelay) const {
+    return Lerp(maxPetAttackDelay, minPetAttackDelay, InverseLerp(0, float(maxLevel), float(level)));
+}
+
+int DifficultyData::GetPVPEnemyPlayerLevel(int level) const {
+    const int shift = Random.Range(-minDiff, maxDiff + 1);
+    return int(std::min<int64_t>(std::max<int64_t>(int64_t(level) + shift, 1), HighestItemLevel()));
+}
+
+int DifficultyData::GetSoulCondition(int level) const {
+    return FloorToInt(Grown(soulConditionBase, soulConditionMultiplier, std::min(level, maxSoulConditionLevel)));
+}
+
+float DifficultyData::GetMagic(int level) const {
+    return Grown(1, magicPlayerMultiplier, level);
+}
+
+float DifficultyData::GetSoulCapacity(int level) const {
+    return Grown(soulCapacityBase, soulCapacityMultiplier, level);
+}
+
+float DifficultyData::GetSoulCapacityUpgradeCost(int level) const {
+    return Grown(soulCapacityCostBase, soulCapacityUpgradeCostMultiplier, level);
+}
+
+float DifficultyData::GetPetDamage(int level, float damageBase) const {
+    return Grown(damageBase, petDamageMultiplier, level);
+}
+
+float DifficultyData::GetPetPowerUpgradeCost(int level, float costBase) const {
+    return Grown(costBase, petAttackUpgradeCostMultiplier, level);
+}
+
+float DifficultyData::GetPetSpeedUpgradeCost(int level, float costBase) const {
+    return Grown(costBase, petAttackSpeedUpgradeCostMultiplier, level);
+}
+
+float DifficultyData::GetHelperCost(int level, float helperCostBase) const {
+    return Grown(helperCostBase, helperCostMultiplier, level);
+}
+
+float DifficultyData::GetHealerCost(int level) const {
+    return Grown(healerCostBase, healerCostMultiplier, std::min(level, maxHealerCostLevel));
+}
+
+float DifficultyData::GetHealthEnemy(int level, float healthBase) const {
+    return Grown(healthBase, healthEnemyMultiplier, level);
+}
+
+float DifficultyData::GetDamageEnemy(int level, float damageBase) const {
+    return Grown(damageBase, damageEnemyMultiplier, level);
+}
+
+float DifficultyData::GetEnemySoulPrize(int level, float soulBase) const {
+    return Grown(soulBase, enemySoulPrizeMultiplier, level);
+}
+
+float DifficultyData::GetHealthBoss(int level, float healthBase) const {
+    return Grown(healthBase, healthBossMultiplier, level);
+}
+
+float DifficultyData::GetDamageBoss(int level, float damageBase) const {
+    return Grown(damageBase, damageBossMultiplier, level);
+}
+
+float DifficultyData::GetBossSoulPrize(int level, float soulBase) const {
+    return Grown(soulBase, bossSoulPrizeMultiplier, level);
+}
+
+float DifficultyData::GetChestPrize(int level) const {
+    return Grown(chestGoldBase, goldPrizeMultiplier, std::min(level, maxChestLevel));
+}
+
+float DifficultyData::GetWheelGoldPrize(int level) const {
+    return Grown(luckyWheelGoldPrizeBase, luckyWheelGoldPrizeMultiplier, std::min(level, maxPrizeGoldLevel));
+}
+
+float DifficultyData::GetGoldPrizeEnemy(int level) const {
+    return Grown(bonusLevelGoldPrizeBase, bonusLevelGoldPrizeMultiplier, std::min(level, maxPrizeGoldLevel));
+}
+
+float DifficultyData::GetShopCoinAmount(int level) const {
+    return Grown(shopGainAmountBase, shopGainAmountMultiplier, std::min(level, maxShopGainLevel));
+}
+
+float DifficultyData::GetPrizeAchievement(int level) const {
+    return Grown(achievementPrizeBase, achievementPrizeMultiplier, std::min(level, maxPrizeGoldLevel));
+}
+
+float DifficultyData::GetPrizeDailyTask(int level) const {
+    return Grown(dailyTaskPrizeBase, dailyTaskPrizeMultiplier, level);
+}
+
+float DifficultyData::GetAllTaskCompletePrizeDailyTask(int level) const {
+    return Grown(dailyAllTaskCompletePrizeBase, dailyAllTaskCompletePrizeMultiplier, level);
+}
+
+float DifficultyData::GetDamageDailyTask(int level) const {
+    return Grown(dailyTaskDamageBase, dailyTaskDamageMultiplier, level);
+}
+
+float DifficultyData::GetGoldTargetDailyTask(int level) const {
+    return Grown(dailyGoldTargetBase, dailyGoldTargetMultiplier, level);
+}
+
+float DifficultyData::GetSoulDailyTask(int level) const {
+    return Grown(dailySoulBase, dailySoulMultiplier, level);
+}
+
+float DifficultyData::GetSpendGoldDailyTask(int level) const {
+    return Grown(dailySpendGoldBase, dailySpendGoldMultiplier, level);
+}
+
+}  // namespace game
