@@ -71,6 +71,9 @@ class Motion:
     def with_events(self, *events):
         return replace(self, events=tuple(sorted(events, key=lambda event: event[0])))
 
+    def looped(self):
+        return replace(self, loop=True)
+
     def times_of(self, name):
         return [time for time, event in self.events if event == name]
 

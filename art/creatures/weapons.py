@@ -1,7 +1,7 @@
 """Things to hold. Each is gripped at the origin and stands along +y, with its flat to the front."""
 
 from creatures.parts import (
-    GOLD, IRON, LEATHER, STEEL, WOOD, ball, band, block, patch, plate, rod, spike, strand, turned,
+    GOLD, IRON, LEATHER, STEEL, WHITE, WOOD, ball, band, block, fan, leaf, patch, plate, rod, spike, strand, turned,
 )
 from kit.color import darken, lighten
 from kit.shapes import loft
@@ -86,3 +86,9 @@ def kite_shield(color, rim=GOLD, size=0.8):
     field = plate(color, outline, 0.1).place((0, 0, 0.08), scale=0.8)
     boss = ball(rim, (0.24, 0.36, 0.12), (0, 0.05, 0.14), 4)
     return (plate(rim, outline, 0.14) + field + boss).scale(size).move(-0.05, 0, 0.33)
+
+
+def quiver():
+    """Worn on the chest joint."""
+    case = rod(LEATHER, (0, -0.5, 0), (0, 0.55, 0), [0.2, 0.27], 6)
+    return (case + fan(leaf(WHITE, (0, 0.4, 0), (0, 1.25, 0), 0.13), 3, 24, "z")).place((0.3, 0.2, -0.65), (-15, 0, -35))

@@ -1,10 +1,10 @@
 """Goblins and their larger kin."""
 
-from creatures import gear, gestures, moves, rigs, weapons
+from creatures import gear, gestures, rigs, weapons
 from creatures.motion import both
 from creatures.parts import (
-    BONE, GOLD, INK, IRON, LEATHER, STEEL, WHITE, WOOD, ball, band, block, cap, gem, horn, leaf, patch, ring, rock,
-    skirt, spike, strand, teeth, turned,
+    BONE, GOLD, INK, IRON, LEATHER, STEEL, WOOD, ball, band, block, cap, gem, horn, leaf, ring, skirt, spike, strand,
+    teeth, turned,
 )
 from creatures.publish import character
 from creatures.repertoire import fighter

@@ -1,30 +1,17 @@
 """What walks in the crypts, and those who deal in spells."""
 
-from creatures import gear, gestures, rigs, weapons
+from creatures import gear, gestures, rigs, species, weapons
 from creatures.parts import (
-    BONE, GOLD, INK, IRON, LEATHER, WHITE, WOOD, ball, band, block, cap, fan, fin, gem, glowing, horn, leaf, patch,
-    plate, ring, rod, skirt, spike, strand, teeth, turned,
+    BONE, INK, IRON, WHITE, WOOD, band, block, cap, fan, fin, gem, glowing, horn, leaf, patch, plate, rod, skirt, spike,
 )
 from creatures.publish import character
 from creatures.repertoire import fighter
-from kit.color import darken
 from kit.mesh import join
-
-
-def add_skull_face(figure, light, bone=BONE):
-    """Turns a bone-coloured head into a skull with a jaw that drops."""
-    face = figure.face
-    nose = fin(INK, [(-0.09, -0.08), (0.09, -0.08), (0, 0.12)])
-    figure.put("head", face.glowing_eyes(light, 1.05, 26, 4, INK), face.on(0, -17, nose, 1.01))
-    upper = join(block(WHITE, (0.17, 0.22, 0.1), (x, -0.68, 0.66 - x * x)) for x in (-0.3, -0.1, 0.1, 0.3))
-    figure.put("head", (upper + block(INK, (0.74, 0.3, 0.5), (0, -0.72, 0.3))).scale(face.unit))
-    figure.joint("jaw", "head", (0, -0.6 * face.unit, 0))
-    figure.put("jaw", block(bone, (0.8, 0.2, 0.7), (0, -0.33, 0.35), taper=1.15).scale(face.unit))
 
 
 def _skeleton(size, light, cloth):
     figure = rigs.biped(size, BONE, None, BONE, head=(0.85, 0.78, 0.8), limbs=0.1, fists=0.23, feet=0.27, waist=0.45)
-    add_skull_face(figure, light)
+    species.add_skull_face(figure, light)
     ribs = (band(BONE, radius, 0.15, (0, y, 0), 6) for radius, y in ((0.55, 0.33), (0.52, 0.07), (0.42, -0.18)))
     figure.put("chest", join(ribs).scale(1, 1, 0.85), rod("#5a5068", (0, -0.6, 0), (0, 0.6, 0), [0.15, 0.4]))
     figure.put("hips", skirt(cloth, 0.35, 0.6, 0.55, (0, 0.2, 0), 8, 0.2))
@@ -45,14 +32,9 @@ def skeleton():
 def skeleton_archer():
     figure = _skeleton(0.88, "#ffb13d", "#a83240")
     figure.put("head", figure.face.hood("#c23b45"))
-    figure.put("chest", quiver())
+    figure.put("chest", weapons.quiver())
     figure.carry("hand_l", gear.bow("bone"))
     return fighter(figure, gestures.PUNCH, gestures.SHOOT, release=0.6)
-
-
-def quiver():
-    feathers = fan(leaf(WHITE, (0, 0.4, 0), (0, 1.25, 0), 0.13), 3, 24, "z")
-    return (rod(LEATHER, (0, -0.5, 0), (0, 0.55, 0), [0.2, 0.27], 6) + feathers).place((0.3, 0.2, -0.65), (-15, 0, -35))
 
 
 @character("vampire")

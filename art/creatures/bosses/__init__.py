@@ -1,0 +1,1 @@
+"""The bosses. Their skills land when the telegraphs of their skill systems are full."""
