@@ -10,6 +10,12 @@ constexpr float kStiffness = 0.45f;
 // Units a second.
 constexpr float kMaxPushSpeed = 24;
 
+// The smaller one gives way more. An immovable agent yields only to another that it is walking into.
+float GivesWay(const NavAgent& agent, const NavAgent& other) {
+    const bool yields = !agent.isImmovable || (other.isImmovable && agent.Velocity() != Vec3::Zero());
+    return yields ? other.radius * other.radius : 0;
+}
+
 }  // namespace
 
 Crowd& Crowd::Get() {
@@ -46,9 +52,7 @@ void Crowd::Separate() {
             // Two on the same spot part in a direction of their own, or a heap would unfold into a line.
             const float distance = offset.Length(), turn = float(b - walkers_.begin());
             const Vec3 away = distance > 1e-4f ? offset / distance : Vec3{std::cos(turn), 0, std::sin(turn)};
-            // The smaller one gives way more.
-            const float weightA = a->agent->isImmovable ? 0 : b->agent->radius * b->agent->radius;
-            const float weightB = b->agent->isImmovable ? 0 : a->agent->radius * a->agent->radius;
+            const float weightA = GivesWay(*a->agent, *b->agent), weightB = GivesWay(*b->agent, *a->agent);
             if (weightA + weightB == 0) continue;
             const Vec3 push = away * ((room - distance) * kStiffness / (weightA + weightB));
             a->push -= push * weightA;
@@ -60,7 +64,7 @@ void Crowd::Separate() {
 Vec3 Crowd::AroundImmovables(const NavAgent& mover, Vec3 from, Vec3 target) const {
     if (mover.radius <= 0) return target;
     for (const NavAgent* other : agents_) {
-        if (other == &mover || !other->isImmovable || !other->polygon_ || other->radius <= 0) continue;
+        if (other == &mover || !other->isImmovable || !other->polygon_ || other->radius < mover.radius) continue;
         const float room = std::min(mover.radius + other->radius, (from - other->ground_).Flat().Length());
         const Vec3 offset = (target - other->ground_).Flat();
         if (offset.Length() < room) target = (other->ground_ + offset.Normalized() * room).WithY(target.y);

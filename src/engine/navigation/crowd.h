@@ -12,7 +12,7 @@ public:
     void Add(NavAgent& agent) { agents_.emplace_back(&agent); }
     void Remove(NavAgent& agent) { std::erase(agents_, &agent); }
     void Update(float delta);
-    // Where a direct move from `from` to `target` ends when it may not go deeper into an immovable agent.
+    // Where a direct move from `from` to `target` ends when it may not go deeper into a larger, immovable agent.
     Vec3 AroundImmovables(const NavAgent& mover, Vec3 from, Vec3 target) const;
 
 private:

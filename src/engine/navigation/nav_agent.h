@@ -36,7 +36,7 @@ public:
     Vec3 Velocity() const { return velocity_; }
     void SetVelocity(Vec3 velocity);
 
-    // Moves at once, sliding along edges, obstacles and immovable agents. Does nothing off the mesh.
+    // Moves at once, sliding along edges, obstacles and larger immovable agents. Does nothing off the mesh.
     void Move(Vec3 offset);
     // Jumps to a place and forgets the destination. Also works before the bake, and while disabled.
     void Warp(Vec3 position);

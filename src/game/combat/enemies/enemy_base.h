@@ -29,6 +29,8 @@ public:
     // The last of the listeners that an enemy is born with.
     virtual void Death(const DeathData& deathData);
 
+    // Spares a new enemy from being seen in the rest of the frame in which it was made.
+    void Conceal();
     // Switching it off also takes the bar away.
     void SetHealthActive(bool isAllowed);
 
@@ -58,8 +60,8 @@ protected:
 private:
     void SetCounted(bool isCounted);
 
-    // Known from the first frame on.
     std::optional<Vec3> startScale_;
+    bool hasStarted_ = false;
     Tween scaling_;
     bool isActiveCountAdded_ = false;
 };

@@ -5,12 +5,14 @@
 #include "game/combat/characters/health_system_base.h"
 
 namespace engine {
+class Model;
 class ParticleSystem;
-}
+}  // namespace engine
 
 namespace game {
 
 class EnemyBase;
+struct SoundData;
 
 class HostileHealthSystem : public HealthSystemBase {
 public:
@@ -33,8 +35,14 @@ protected:
 
 private:
     void ShowHit() const;
+    void LeaveBody() const;
 
+    Handle<Model> model_;
     Handle<ParticleSystem> hitParticle_;
+    Asset<SoundData> hitSound_;
+    Asset<SoundData> deathSound_;
+    // How long its fallen body lies before it shrinks away.
+    float bodySeconds_ = 0;
 };
 
 class EnemyHealthSystem : public HostileHealthSystem {
