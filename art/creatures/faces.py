@@ -65,11 +65,11 @@ class Face:
 
     def pointed_ears(self, color, length=0.9, rise=0.35, width=0.3, inner=None):
         def ear(shade, scale, forward):
-            blade = leaf(shade, (0, 0, 0), (0, length * scale, 0), width * scale)
+            blade = leaf(shade, (0, 0, 0), (0, length * scale, 0), width * scale, 0.13)
             blade = blade.move(0, length * (1 - scale) / 3, forward)
-            return blade.rotate(-30, 0, math.degrees(math.atan2(rise, length)) - 90).move(*self.point(88, 8, 0.8))
+            return blade.rotate(-15, 0, math.degrees(math.atan2(rise, length)) - 90).move(*self.point(88, 8, 0.8))
 
-        return (ear(color, 1.2, 0) + ear(inner or darken(color, 0.2), 0.75, 0.06)).mirror()
+        return (ear(color, 1.2, 0) + ear(inner or darken(color, 0.2), 0.75, 0.08)).mirror()
 
     def shell(self, color, brow=28, nape=-35, lift=1.08, sides=10):
         """Hair or a helmet: covers the head down to pitch `brow` in front and `nape` behind."""
@@ -99,7 +99,7 @@ class Face:
         return join(spike(color, self.point(*spot, 0.85), tip, radius * self.unit) for spot, tip in zip(spots, tips))
 
     def beard(self, color, length=0.9, width=0.6):
-        path = [self.point(0, -32, 0.5), self.point(0, -48, 1.15)]
+        path = [self.point(0, -62, 0.5), self.point(0, -54, 1.2)]
         path.append((0, path[1][1] - length * 0.7, path[1][2] + 0.3))
-        whisker = leaf(color, self.point(0, -20, 1.08), self.point(42, -30, 1.3), 0.14, 0.14)
-        return tube(path, [width, width * 0.9, 0], 6, (False, False)).paint(color) + whisker.mirror()
+        whisker = leaf(color, self.point(0, -22, 1.08), self.point(42, -32, 1.3), 0.14, 0.14)
+        return tube(path, [width, width * 0.85, 0], 6, (False, False)).paint(color) + whisker.mirror()

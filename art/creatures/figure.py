@@ -6,9 +6,9 @@ All figures are drawn about four units high, so that one set of parts and poses 
 import math
 from typing import NamedTuple
 
-from creatures.motion import layered, wave
+from creatures.motion import Motion, layered, wave
 from kit import vector
-from kit.mesh import Mesh, other_side
+from kit.mesh import Mesh, join, other_side
 from kit.model import Clip, Model
 from kit.shapes import tube
 from kit.vector import NO_ROTATION, ONE, ZERO, add, compose, dot, euler, mul, normalize, sub
@@ -44,6 +44,7 @@ class Figure:
         self.mesh = Mesh()
         self.carried = []
         self.stance = {}
+        self.showing_off = {}  # laid over the stance for the portrait
         self.gait = None
         self.face = None
         self.motions = {}
@@ -116,12 +117,24 @@ class Figure:
     # Baking
 
     def model(self):
+        model = self._unanimated()
+        for name, motion in self.motions.items():
+            model.add_clip(self._bake(name, motion))
+        return model
+
+    def portrait_mesh(self):
+        """The figure as it sits for its portrait, with all that it carries."""
+        pose = layered(self.stance, self.showing_off)
+        model = self._unanimated()
+        model.add_clip(self._bake("sitting", Motion(0.1, lambda _: pose)))
+        joints = model.matrices("sitting")
+        return model.posed("sitting") + join(mesh.transform(joints[joint]) for joint, mesh in self.carried)
+
+    def _unanimated(self):
         model = Model()
         for name, parent in self.parents.items():
             model.add_joint(name, parent, mul(self.positions[name], self.size))
-        model.add_skin(self.mesh.grounded(0.3, height=2.6).scale(self.size))
-        for name, motion in self.motions.items():
-            model.add_clip(self._bake(name, motion))
+        model.add_skin(self.mesh.grounded(0.22, height=2.6).scale(self.size))
         return model
 
     def _bake(self, name, motion):

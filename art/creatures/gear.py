@@ -22,6 +22,12 @@ def bow(kind):
     return (half + half.rotate(z=180)).rotate(z=20)
 
 
+def give_bow(figure, kind):
+    """Shows the bow in the figure's portrait, side on."""
+    figure.carry("hand_l", bow(kind))
+    figure.showing_off |= dict(hand_l=(12, -65, -20), hand_l_at=(-0.35, 0.3, 0))
+
+
 def arrow():
     vane = fin("#e2453c", [(0, 0), (0.17, -0.1), (0.17, 0.2), (0, 0.4)]).mirror()
     shaft = rod(WOOD, (0, 0, 0), (0, 1.4, 0), 0.045, 4) + spike(STEEL, (0, 1.3, 0), (0, 1.75, 0), 0.15)

@@ -48,7 +48,7 @@ THRUST = Gesture(
 PUNCH = Gesture(THRUST.windup | dict(hand_r=(0, 0, 0)), THRUST.blow | dict(hand_r=(0, 25, 0)))
 SLAM = Gesture(
     both(hand_r_at=(0.2, 1.05, 0.05), hand_r=(-60, 0, 0), chest=(-22, 0, 0), root_size=squash(-0.09), jaw=(15, 0, 0)),
-    both(hand_r_at=(-0.12, -0.1, 1.1), hand_r=(55, 0, 0), chest=(42, 0, 0), head=(-35, 0, 0), jaw=(28, 0, 0))
+    both(hand_r_at=(-0.12, -0.1, 1.1), hand_r=(45, 0, 0), chest=(38, 0, 0), head=(-35, 0, 0), jaw=(28, 0, 0))
     | dict(hips_at=(0, -0.3, 0.25), root_size=squash(0.1)),
 )
 THROW = Gesture(
@@ -86,6 +86,10 @@ BARGE = Gesture(
 PINCH = Gesture(
     both(hand_r_at=(0.9, 0.45, 0.2), hand_r=(-30, 35, 0), hips=(-14, 0, 0), hips_at=(0, 0.15, -0.3)),
     both(hand_r_at=(-0.15, 0, 1.1), hand_r=(5, -30, 0), hips=(8, 0, 0), hips_at=(0, -0.1, 0.55)),
+)
+POUND = Gesture(
+    both(hand_r_at=(0.5, 0.95, 0.1), hand_r=(-75, 0, 0), hips=(-20, 0, 0), hips_at=(0, 0.3, -0.2)),
+    both(hand_r_at=(0.15, 0, 1.1), hand_r=(0, -10, 0), hips=(6, 0, 0), hips_at=(0, -0.15, 0.3)),
 )
 SHOOT = Gesture(
     dict(chest=(0, 55, 0), head=(-10, -50, 0), hand_l_at=(-0.65, 0.15, 0.8), hand_l=(-12, -55, 0))

@@ -3,7 +3,7 @@
 from typing import NamedTuple
 
 from kit import raster
-from kit.mesh import Mesh, join
+from kit.mesh import Mesh
 from kit.registry import declare
 
 PORTRAIT_SIZE = 256
@@ -35,9 +35,6 @@ def character(name, tint=DEFAULT_TINT):
 def declare_figure(model_name, portrait_name, design, tint=DEFAULT_TINT):
     def make():
         figure = design()
-        model = figure.model()
-        joints = model.matrices("idle")
-        mesh = model.posed("idle") + join(gear.transform(joints[joint]) for joint, gear in figure.carried)
-        return model, Portrait(raster.view(mesh, yaw=22, pitch=14), tint)
+        return figure.model(), Portrait(raster.view(figure.portrait_mesh(), yaw=22, pitch=16), tint)
 
     declare([f"models/{model_name}.glb", f"sprites/portraits/{portrait_name}.png"], make)

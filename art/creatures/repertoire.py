@@ -38,11 +38,12 @@ def fighter(figure, attack, cast=gestures.BOLT, hit=0.45, release=0.6, pace=0.55
 
 
 def boss(figure, attack, *skills, roar=gestures.BURST, show=0, pace=0.9):
-    """`skills` are motions, in the order of the boss's skill list; its intro shows off number `show`."""
+    """`skills` are motions, in the order of the boss's skill list; its intro is `roar`, then skill `show`."""
     fighter(figure, attack, skills[0], hit=0.6, pace=pace)
     figure.motions |= {f"skill_{index}": as_skill(skill) for index, skill in enumerate(skills)}
 
-    intro = moves.strike(figure, roar, 0.5, hold=0.6, recover=0.3).with_events().then(skills[show])
+    opening = roar if isinstance(roar, Motion) else moves.strike(figure, roar, 0.5, hold=0.6, recover=0.3)
+    intro = opening.with_events().then(skills[show])
     casts = ((time, "CastReview") for time in intro.times_of("hit"))
     figure.motions["review"] = _ended(intro, "EndReview", *casts, (intro.length - 0.3, "EndReviewAnimation"))
     return figure

@@ -19,7 +19,7 @@ LEG = Limb("leg_r", "shin_r", "foot_r", "leg")
 FORELEG = Limb("foreleg_r", "foreshin_r", "paw_r", "foreleg")
 
 ANKLE = 0.25
-ARMED = both(hand_r_at=(0.45, -0.55, 0.45)) | dict(hand_r=(32, 0, -24), hand_l=(0, -15, 0))
+ARMED = both(hand_r_at=(0.45, -0.55, 0.45)) | dict(hand_r=(6, 0, -32), hand_l=(-12, -15, 0))
 STAFF = ARMED | dict(hand_r_at=(0.62, -0.35, 0.5), hand_r=(8, 0, -10))
 HEAVY = both(hand_r_at=(0.4, -0.75, 0.32), hand_r=(30, 0, -15))
 LOOK_UP = dict(head=(-14, 0, 0))  # the camera is high: faces are lifted toward it
@@ -192,12 +192,13 @@ def add_cape(figure, color, width=0.55, length=1.5, at=(0, 0.5, -0.35), hem=None
     figure.sway("cape", (4, 0, 2), 1.0)
 
 
-def add_wings(figure, wing, at, pitch=20, lift=15, beat=14, period=1.0):
+def add_wings(figure, wing, at, pitch=-15, lift=15, beat=14, period=1.0):
     """`wing` spreads along +x with its leading edge up; a `pitch` of 90 lays it flat, as in flight."""
     span = wing.bounds()[1][0]
     figure.joint_pair("wing_r", "chest", at)
     figure.joint_pair("wingtip_r", "wing_r", (span * 0.45, 0, 0))
     origin = figure.positions["wing_r"]
+    figure.showing_off |= both(wing_r=(-0.85 * max(pitch, 0), 0, 0))
 
     def weights(point):
         outer = clamp((point[0] - origin[0]) / span * 2.5 - 0.7)

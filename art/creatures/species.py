@@ -66,6 +66,8 @@ def centaur(size, coat, skin, hair, **build):
 def stone_brute(size, stone, core, light, seed=0, head=0.55):
     """Boulders around a core of another colour."""
     figure = rigs.brute(size, None, core, core, shoes=stone, head=head, fists=0, limbs=0.3, hunch=0.42, sides=6)
+    for joint in ("head", "mouth"):
+        figure.positions[joint] = add(figure.positions[joint], (0, 0.3, 0.1))
     sides = 6 if size < 1.5 else 8
     figure.put("chest", rock(stone, (1.2, 0.95, 0.95), (0, 0.3, -0.05), seed, 8))
     figure.put_pair("arm_r", rock(lighten(stone, 0.12), 0.66, (0.25, 0.2, 0), seed + 1, sides))
@@ -77,9 +79,9 @@ def stone_brute(size, stone, core, light, seed=0, head=0.55):
 
 
 def ape(size, fur, skin, eyes=WHITE, **build):
-    figure = rigs.brute(size, fur, fur, fur, gloves=skin, shoes=skin, **(dict(head=0.78, waist=0.95) | build))
+    figure = rigs.brute(size, fur, fur, fur, gloves=skin, shoes=skin, **(dict(head=0.85, waist=0.95, hunch=0.25) | build))
     face = figure.face
-    figure.put("head", ball(skin, (0.74, 0.68, 0.5), (0, -0.08, 0.54), 8).scale(face.unit))
+    figure.put("head", ball(skin, (0.8, 0.74, 0.56), (0, -0.02, 0.5), 10).scale(face.unit))
     figure.put("head", face.angry_eyes(fur, eyes, 0.95, 22, 10).move(z=0.06), face.grin(-24).move(z=0.07))
     figure.put("head", face.tufts(fur, ((0, 65), (50, 70), (-50, 70), (80, -15), (-80, -15)), 0.45, 0.35))
     figure.put_pair("arm_r", Face(0.5).tufts(fur, ((90, 55), (100, 10), (170, 45)), 0.9, 0.6))

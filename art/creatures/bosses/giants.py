@@ -29,14 +29,14 @@ def ruin_golem():
     figure.put_pair("forearm_r", rock(darken(stone, 0.12), 0.45, seed=3))
     knuckles = fan(rock(lighten(stone), 0.26, (0, 0.1, 0.68), 4), 3, 80)
     figure.put_pair("hand_r", knuckles, glowing(band(light, 0.66, 0.1, (0, 0.2, 0))))
-    figure.put("head", figure.face.beard(moss, 0.5, 0.4))
+    figure.put("head", cap(moss, (0.5, 0.22, 0.5), (0, 0.42, -0.05)))
     return boss(figure, gestures.PUNCH, moves.leap(figure, 0.6, 1.3))
 
 
 @character("firegolemBoss")
 def furnace_golem():
     """A walking smelter, with chimneys for shoulders."""
-    iron, brass = "#4d4358", "#e09a3a"
+    iron, brass = "#625878", "#e09a3a"
     figure = rigs.brute(2.7, None, iron, darken(iron), shoes=iron, sleeves=darken(iron), fists=0, waist=1.15, sides=12)
     bars = join(block(INK, (0.1, 0.95, 0.12), (x, 0, 0.14)) for x in (-0.28, 0, 0.28))
     door = ring(brass, 0.58, 0.12, sides=10).rotate(x=90) + glowing(patch(FIRE, 0.55, 0.55, sides=10).gradient(FLARE, EMBER))
@@ -83,7 +83,7 @@ def yeti_chief():
 
 @character("minatourBoss")
 def labyrinth_king():
-    hide, bronze = "#54405f", "#f0b13d"
+    hide, bronze = "#6f5688", "#f0b13d"
     figure = rigs.brute(2.6, hide, hide, darken(hide), shoes=bronze, head=0.72, legs=1.15, fists=0.45, sides=12)
     species.add_bull_face(figure, hide, "#b08aa0", bronze, 1.35, "#ff7a5c")
     figure.put("head", figure.face.tufts("#e2453c", ((0, 55), (0, 80), (180, 65), (180, 35)), 0.6, 0.34))
@@ -131,7 +131,7 @@ def toadstool_king():
     figure.put("head", hat.place((0, 0.65, -0.35), (-22, 0, 0)))
     figure.put("chest", skirt(WHITE, 0.7, 1.3, 0.4, (0, 0.62, 0), 16, 0.12))
     sprout = turned(flesh, [(0.3, 0), (0.22, 0.9)], sides=6) + cap("#7fd84a", (0.8, 0.6, 0.8), (0, 0.8, 0), base=True)
-    figure.put("hips", fan(sprout.place((0, 0.1, -0.95), (-45, 0, 0), 0.6), 4, 200))
+    figure.put("hips", fan(sprout.place((0, 0.2, -0.9), (-55, 0, 0), 0.7), 3, 110))
     figure.put("hand_r", weapons.pole(1.2, flesh, 0.4, 0.14), sprout.move(y=0.8))
     return boss(figure, gestures.CHOP, moves.strike(figure, gestures.BURST, 1.0, 0.6))
 
@@ -157,7 +157,7 @@ def turtle_captain():
 
 @character("fireElemental")
 def flame_dancer():
-    coal = "#45303f"
+    coal = "#5c3f52"
     figure = rigs.biped(2.7, None, coal, None, sleeves=lambda mesh: mesh.glow(FIRE), head=0.62, legs=1.7, chest=0.85,
                         waist=0.38, arms=1.35, fists=0.3)
     rigs.hover(figure)
@@ -172,5 +172,5 @@ def flame_dancer():
     rigs.add_orbit(figure, "hips", rock(coal, 0.24, (1.05, 0, 0)) + flame((1.05, 0.1, 0), (1.0, 0.7, 0.3), 0.17), 5, -0.5, 0.5)
     sabre = plate(FIRE, [(-0.12, 0.4), (0.15, 0.4), (0.42, 1.3), (0.35, 2.0), (-0.25, 2.6), (-0.02, 1.6)], 0.14, bevel=0.06)
     figure.put_pair("hand_r", glowing(sabre.gradient(FLARE, EMBER)), weapons.hilt(coal))
-    figure.stance |= both(hand_r=(35, 0, -35))
+    figure.stance |= both(hand_r=(8, 0, -38))
     return boss(figure, gestures.SLASH, moves.strike(figure, gestures.SLAM, 0.5, 0.4), pace=1.0)

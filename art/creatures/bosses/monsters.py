@@ -6,8 +6,8 @@ from creatures import gestures, moves, rigs, species, weapons
 from creatures.faces import Face
 from creatures.motion import both, keyed, settle, snap
 from creatures.parts import (
-    BONE, FIRE, FLARE, FROST, GOLD, ICE, INK, IRON, MAW, STEEL, WHITE, ball, band, blaze, cap, crown, crystal, fan,
-    flame, gem, glowing, horn, leaf, patch, plate, ring, rock, skirt, spike, teeth, turned, two_tone,
+    BONE, FIRE, FLARE, FROST, GOLD, ICE, INK, IRON, MAW, STEEL, WHITE, ball, band, cap, crown, crystal, fan, gem,
+    glowing, horn, leaf, patch, plate, ring, rock, skirt, spike, teeth, turned, two_tone,
 )
 from creatures.publish import character
 from creatures.repertoire import boss
@@ -39,7 +39,7 @@ def fire_drake():
     _ridge(figure, lambda height: leaf("#3f2f45", ZERO, (0, height, -0.3), 0.09, 0.32), _DRAGON_BACK)
     _claws(figure)
     figure.put("head", spike("#3f2f45", (0, 0.1, 1.0), (0, 0.65, 1.1), 0.14), figure.face.tufts(GOLD, ((95, -5), (-95, -5), (110, 25), (-110, 25)), 0.7))
-    figure.put("tail_4", blaze(0.32))
+    figure.put("tail_4", leaf(GOLD, (0, 0, 0.2), (0, 0.3, -1.0), 0.45, 0.12))
     skills = moves.strike(figure, gestures.BREATHE, 1.1, 0.7), moves.strike(figure, gestures.STOMP, 1.1, 0.3)
     return boss(figure, gestures.BITE, *skills, roar=gestures.HOWL)
 
@@ -53,7 +53,7 @@ def frost_wyrm():
     antler = crystal(FROST, (0.3, 0.4, -0.1), (1.0, 1.9, -0.7), 0.18) + crystal(FROST, (0.6, 1.0, -0.35), (1.5, 1.3, -0.3), 0.12)
     figure.put("head", antler.mirror(), face.tufts(WHITE, [(yaw, -10) for yaw in (85, 120, 160, -160, -120, -85)], 0.8, 0.4))
     figure.put("jaw", teeth(3, 0.4, 0.6, (0, -0.25, 0.7), color=FROST))
-    rigs.add_wings(figure, rigs.feathered_wing("#4f7fe0", FROST, 3.3, 8).flat(), (0.35, -0.7, -0.4), 35, 18, 10, 2.0)
+    rigs.add_wings(figure, rigs.feathered_wing("#4f7fe0", FROST, 3.3, 8).flat(), (0.35, -0.7, -0.4), 72, 18, 10, 2.0)
     back = {"tail_2": (0.45, 1.1), "tail_3": (0.35, 0.9), "tail_4": (0.2, 0.7), "tail_5": (0, 0.9)}
     _ridge(figure, lambda height: fan(crystal(FROST, ZERO, (0, height, -0.3), 0.17), 3, 70, "z"), back)
     skills = moves.strike(figure, gestures.BREATHE, 1.1, 0.7), moves.strike(figure, gestures.HOWL, 1.1, 0.4)
@@ -113,7 +113,7 @@ def iron_bull():
         saddle = cap(IRON, (radius, radius, 0.62), (0, 0.12, z), 10) + fan(spike(GOLD, (0, radius, z), (0, radius + 0.6, z - 0.1), 0.2, 6), 3, 85, "z")
         figure.put(joint, saddle)
     tip = rigs.add_tail(figure, [(0, 0.4, -0.6), (0, 0.5, -1.2), (0, -0.1, -1.5)], 0.09, hide)
-    figure.put(tip, flame(ZERO, (0, -0.2, -0.8), 0.24))
+    figure.put(tip, leaf(INK, ZERO, (0, -0.5, -0.5), 0.24, 0.24))
     skills = moves.charge(figure, gestures.RAM, 1.0, 1.1), moves.leap(figure, 0.5, 1.0, 1.2, gestures.STOMP)
     return boss(figure, gestures.GORE, *skills, roar=gestures.HOWL, pace=0.7)
 
@@ -182,7 +182,7 @@ def storm_griffin():
 
 @character("spiderBoss")
 def amethyst_spider():
-    figure = species.spider(2.6, "#3f2f66", "#574080", "#7dffb0", abdomen=1.35)
+    figure = species.spider(2.6, "#5a429e", "#7a5cb8", "#7dffb0", abdomen=1.35)
     back = Face((1.28, 1.15, 1.48))
     spots = ((180, 80, 1.9), (120, 50, 1.6), (-120, 50, 1.6), (180, 38, 1.7), (50, 55, 1.5), (-50, 55, 1.5), (135, 15, 1.4), (-135, 15, 1.4))
     shards = (crystal("#c96bff", back.point(yaw, pitch, 0.8), back.point(yaw, pitch, tip), 0.28) for yaw, pitch, tip in spots)
@@ -205,7 +205,7 @@ def lighthouse_crab():
     figure.put("hips", (tower + footing).place((0, 0.62, -0.35), (-8, 0, 5)))
     figure.put("hips", plate("#ff9a3d", star(5, 0.36, 0.16), 0.14, bevel=0.05).place((-0.9, 0.62, 0.2), (-75, 0, 20)))
     figure.put("hand_r", fan(spike(BONE, (0.1, 0.45, 0.2), (0.2, 1.05, 0.3), 0.2, 6), 3, 70, "x"))
-    skills = moves.strike(figure, gestures.SLAM, 1.25, 0.4), moves.strike(figure, gestures.BURST, 1.0, 0.4)
+    skills = moves.strike(figure, gestures.POUND, 1.25, 0.4), moves.strike(figure, gestures.BURST, 1.0, 0.4)
     return boss(figure, gestures.PINCH, *skills, pace=0.55)
 
 
@@ -219,7 +219,7 @@ def cobra_queen():
     figure.put("head", crown(GOLD, 0.36, 0.7, (0, 0.42, -0.05), 5), face.on(0, 55, gem("#ff4f6e", 0.2), 1.2))
     rigs.add_arms(figure, (0.62, 0.1, 0), 1.25, 0.18, scales, 0.27, GOLD)
     figure.put_pair("hand_r", weapons.hilt(), horn(STEEL, [(0, 0.3, 0), (0.4, 1.1, 0), (0, 2.0, 0)], 0.3, 4, 3).scale(1, 1, 0.35))
-    figure.stance |= both(hand_r=(35, 0, -35))
+    figure.stance |= both(hand_r=(8, 0, -38))
     for link, radius in ((2, 0.6), (3, 0.52), (4, 0.32)):
         figure.put(f"tail_{link}", leaf(GOLD, (0, radius - 0.08, 0.4), (0, radius - 0.12, -0.5), radius * 0.6, 0.16))
     return boss(figure, gestures.SLASH, moves.strike(figure, gestures.BREATHE, 0.9, 0.8), pace=1.1)
@@ -236,7 +236,7 @@ def sand_worm():
     gullet = ring("#ff9a8f", 0.68, 0.2, sides=10) + cap("#4a1228", (0.66, 0.22, 0.66), sides=10) + gem(FIRE, 0.14, (0, 0.2, 0))
     gullet += spike(WHITE, (0, 0.15, 0.62), (0, 0.38, 0.22), 0.13).around(10)
     figure.put("head", gullet.aim((0, 0.25, 1), (0, 0.2, 0.78)), figure.face.on(22, 64, gem(FLARE, 0.14), 1.0).mirror())
-    figure.joint("mandibles", "head", (0, 0.15, 0.6), None)
+    figure.joint("mandibles", "head", (0, 0.15, 0.6))
     tusks = horn(BONE, [(0, 0, 0.75), (0, 0.5, 1.25), (0, 1.2, 0.85)], 0.24, 6).around(4, 45)
     figure.put("mandibles", tusks.aim((0, 0.25, 1)))
     figure.sway("mandibles_size", (0.1, 0.1, 0), 1.0)
@@ -244,11 +244,10 @@ def sand_worm():
 
     buried = dict(hips_at=(0, -5.2, 0), root_size=(-0.6, 0, -0.6), root_at=(0, -0.5, 0))
     risen = gestures.HOWL.blow | dict(hips=ZERO, hips_at=(0, 0.3, 0), head=(-55, 0, 0))
-    surface = keyed(figure.stance | buried, (0.3, buried)).then(
-        keyed(figure.stance, (0.001, buried), (0.25, risen, settle), (0.7, risen), (1.2, {}))
-    )
-    boss(figure, gestures.BITE, surface.with_events((0.45, "hit")), roar=gestures.BREATHE, pace=1.2)
-    figure.motions["dive"] = keyed(figure.stance, (0.4, risen), (1.15, buried, snap), (1.2, buried))
+    dive = keyed(figure.stance, (0.4, risen), (1.15, buried, snap), (1.2, buried))
+    surface = keyed(figure.stance, (0, buried), (0.3, buried), (0.55, risen, settle), (1.0, risen), (1.5, {}))
+    boss(figure, gestures.BITE, surface.with_events((0.45, "hit")), roar=dive, pace=1.2)
+    figure.motions["dive"] = dive
     return figure
 
 

@@ -32,14 +32,14 @@ def _lady_face(figure, brow, lips):
 
 @character("necromencerBoss")
 def bone_caller():
-    robe, skin = "#3f7a4f", "#b8c9a8"
+    robe, skin = "#4a9e5f", "#b8c9a8"
     figure = rigs.biped(2.6, skin, robe, INK, sleeves=robe, head=0.72, chest=0.72, hunch=0.2, arms=1.25, sides=10)
     face = figure.face
-    figure.put("hips", skirt(robe, 0.58, 1.1, 1.15, (0, 0.3, 0), 14, 0.2, "#2a3f3a"), ring(BONE, 0.6, 0.09, (0, 0.3, 0)))
+    figure.put("hips", skirt(robe, 0.58, 1.1, 1.15, (0, 0.3, 0), 14, 0.2, "#54406f"), ring(BONE, 0.6, 0.09, (0, 0.3, 0)))
     figure.put("head", face.glowing_eyes(GHOST[1], 1.0, pitch=0, socket=INK), face.nose(skin, 0.13, length=2), face.beard("#e0e4e8", 1.2, 0.42))
-    ram = skull(0.62, (0, 0.62, 0.12)) + horn("#5c4a5f", [(0.45, 0.9, 0), (1.1, 1.3, -0.3), (1.5, 0.7, -0.2), (1.25, 0.3, 0.3)], 0.27, 6).mirror()
-    figure.put("head", face.hood("#2a3f3a"), ram.rotate(x=-12).move(y=0.15))
-    _mantle(figure, "#2a3f3a", BONE)
+    ram = skull(0.62, (0, 0.62, 0.12)) + horn("#c9a06a", [(0.45, 0.9, 0), (1.1, 1.3, -0.3), (1.5, 0.7, -0.2), (1.25, 0.3, 0.3)], 0.27, 6).mirror()
+    figure.put("head", face.hood("#54406f"), ram.rotate(x=-12).move(y=0.15))
+    _mantle(figure, "#54406f", BONE)
     coffin = [(-0.35, -1.3), (0.35, -1.3), (0.7, 0.7), (0.4, 1.3), (-0.4, 1.3), (-0.7, 0.7)]
     figure.put("chest", (plate("#6a4030", coffin, 0.55, bevel=0.1) + gem(GHOST[1], 0.25, (0, 0.5, -0.3))).place((0, 0.3, -1.1), (5, 0, 18)))
     figure.put("hand_r", weapons.pole(2.2, BONE, 1.2), skull(0.36, (0, 2.4, 0)), blaze(0.28, (0, 2.65, -0.1), GHOST))
@@ -51,12 +51,12 @@ def bone_caller():
 
 @character("grimReaperBoss")
 def lamplit_reaper():
-    cloak = "#3a3358"
+    cloak = "#524a85"
     figure = rigs.floater(2.7, BONE, cloak, "#2f8f88", hem=1.1, ragged=0.5, head=0.72, chest=0.7, arms=1.35, limbs=0.24)
     species.add_skull_face(figure, GHOST[1])
-    figure.put("head", figure.face.hood(cloak, "#6a5fa8").scale(1.08))
-    _mantle(figure, "#4f4678", "#6a5fa8", 1.25)
-    rigs.add_wings(figure, rigs.feathered_wing("#4f4678", "#2a2442", 2.5, 7), (0.3, 0.4, -0.55), -10, 28, 8, 2.0)
+    figure.put("head", figure.face.hood(cloak, "#9a8fe0").scale(1.08))
+    _mantle(figure, "#6a5fa8", "#9a8fe0", 1.25)
+    rigs.add_wings(figure, rigs.feathered_wing("#6a5fa8", "#3f3868", 2.5, 7), (0.3, 0.4, -0.55), -10, 28, 8, 2.0)
     figure.put("hips", ring(IRON, 0.13, 0.045, (0, 0.1, 0.66), 5).around(12))
     figure.put("hand_r", weapons.scythe(2.7, "#a8f5dc", "#5c4a5f"), skull(0.24, (0, 2.75, 0.1)))
     cage = rod(IRON, (0, -1.05, 0.3), (0, -0.45, 0.3), 0.035, 3).around(4, 45) + turned(IRON, [(0.42, -0.48), (0, -0.1)], sides=6)
@@ -112,10 +112,10 @@ def tomb_mage():
 def star_gazer():
     robe, light = "#3545b8", "#ffe98a"
     figure = rigs.floater(2.7, "#1f1c45", robe, GOLD, gloves=WHITE, head=0.7, chest=0.68, arms=1.3, hem=1.1, ragged=0)
-    figure.put("head", figure.face.glowing_eyes("#8ff0ff", 1.3, pitch=4), figure.face.beard("#cfe0ff", 1.4))
-    turban = ball(WHITE, (0.95, 0.55, 0.9), (0, 0.68, -0.12), 12) + ball(robe, (0.62, 0.5, 0.6), (0, 1.1, -0.2))
+    figure.put("head", figure.face.glowing_eyes("#8ff0ff", 1.3, pitch=0), figure.face.beard("#cfe0ff", 1.4))
+    turban = ball(WHITE, (0.95, 0.5, 0.85), (0, 0.72, -0.25), 12) + ball(robe, (0.62, 0.5, 0.6), (0, 1.1, -0.2))
     moon = [(0, -0.5), (0.42, -0.3), (0.55, 0.1), (0.3, 0.55), (0.3, 0.1), (0, -0.12), (-0.3, 0.1), (-0.3, 0.55), (-0.55, 0.1), (-0.42, -0.3)]
-    figure.put("head", turban, glowing(plate(light, moon, 0.16, (0, 1.95, -0.2))), gem("#ff5fd0", 0.2, (0, 0.7, 0.78)))
+    figure.put("head", turban, glowing(plate(light, moon, 0.16, (0, 1.95, -0.2))), gem("#ff5fd0", 0.2, (0, 0.8, 0.6)))
     _mantle(figure, "#6a4fd8", GOLD)
     figure.put("hips", glowing(plate(light, star(4, 0.2, 0.08), 0.05)).place((0, -0.45, 0.88), (-25, 0, 0)).around(6))
     figure.put_pair("hand_r", glowing(plate("#8ff0ff", star(4, 0.45, 0.16), 0.16, (0, 0.7, 0))))
@@ -185,7 +185,7 @@ def thorn_queen():
     lash = [(0, -0.3, 0), (0, 0.9, 0), (0.35, 1.8, 0), (0.1, 2.6, 0), (0.6, 3.2, 0)]
     thorns = (spike(BONE, point, (point[0] + 0.45 * side, point[1] + 0.2, 0), 0.09) for point in lash[1:4] for side in (1, -1))
     figure.put("hand_r", strand(briar, lash, [0.13, 0.11, 0]), *thorns)
-    figure.stance |= dict(hand_r=(40, 0, -40))
+    figure.stance |= dict(hand_r=(10, 0, -35))
     lashes = moves.combo(figure, [(gestures.SLASH, 0.55), (gestures.BACKHAND, 1.1), (gestures.CHOP, 1.4)], 0.3)
     return boss(figure, gestures.SLASH, moves.strike(figure, gestures.BOLT, 0.8, 0.4), lashes, show=1)
 

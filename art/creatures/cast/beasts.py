@@ -2,7 +2,7 @@
 
 from creatures import gear, gestures, moves, rigs, species, weapons
 from creatures.faces import Face
-from creatures.parts import BONE, GOLD, INK, WHITE, ball, band, flame, glowing, leaf, plate, ring, skirt, spike
+from creatures.parts import BONE, GOLD, INK, ball, band, fan, glowing, leaf, plate, ring, skirt, spike
 from creatures.publish import character
 from creatures.repertoire import fighter
 from kit.color import darken
@@ -22,7 +22,7 @@ def serpent():
 
 @character("spiderling")
 def spiderling():
-    figure = species.spider(0.8, "#8b4fd8", "#453660", "#ff6a5c")
+    figure = species.spider(0.8, "#b04fe0", "#6a56a0", "#ff6a5c")
     mark = Face((0.95, 0.85, 1.1)).on(180, 65, glowing(plate("#ffb13d", star(4, 0.55, 0.2), 0.16)), 0.93)
     figure.put("abdomen", mark.move(0, 0.4, -0.85))
     return fighter(figure, gestures.BITE, gestures.HOWL, hit=0.35, pace=0.3)
@@ -30,14 +30,14 @@ def spiderling():
 
 @character("crab")
 def crab():
-    return fighter(species.crab(0.9, "#f25c3f", "#ffe0b8"), gestures.PINCH, gestures.SLAM, pace=0.32)
+    return fighter(species.crab(0.9, "#f25c3f", "#ffe0b8"), gestures.PINCH, gestures.POUND, pace=0.32)
 
 
 @character("dragon")
 def whelp():
-    figure = species.dragon(0.95, "#f0772e", "#ffe2a0", BONE, "#fff3a8", head=0.78, neck=0.9, length=0.9, tail=2.2)
-    rigs.add_wings(figure, rigs.leather_wing("#b8452a", "#ffc24a", 2.0), (0.4, 0.6, -0.2), 65, 30)
-    figure.put("tail_4", flame(ZERO, (0, 0.8, -0.2), 0.25))
+    figure = species.dragon(0.95, "#e8a22e", "#fff0c0", BONE, "#fff3a8", head=0.78, neck=0.9, length=0.9, tail=2.2)
+    rigs.add_wings(figure, rigs.leather_wing("#a83a4f", "#f0605c", 2.0), (0.4, 0.6, -0.2), 65, 30)
+    figure.put("tail_4", fan(spike(BONE, ZERO, (0, 0.15, -0.7), 0.14), 3, 110))
     fire = moves.strike(figure, gestures.BREATHE, 1.0, hold=0.5)
     return fighter(figure, fire, gestures.BREATHE)
 
@@ -46,7 +46,7 @@ def whelp():
 def centaur():
     figure = species.centaur(0.95, "#b8763f", "#f0b584", "#4a2c22")
     figure.put("head", figure.face.shell("#4a2c22", 38, -50, sides=8), figure.face.rim("#3fa8d9", 38, 0, sides=8))
-    figure.put("head", leaf(WHITE, (0, 0.4, -0.4), (0, 1.5, -0.8), 0.22))
+    figure.put("head", figure.face.tufts("#4a2c22", ((0, 70), (180, 70), (180, 40), (180, 10)), 0.6, 0.4))
     figure.put("hand_r", weapons.spear(2.6))
     figure.stance |= rigs.STAFF
     return fighter(figure, gestures.THRUST, gestures.STOMP, pace=0.45)
@@ -66,7 +66,7 @@ def minotaur():
 @character("yeti")
 def yeti():
     figure = species.ape(1.0, "#f2f7ff", "#5fa3dc")
-    figure.put("chest", ring("#e2453c", 0.72, 0.2, (0, 0.62, 0.2)), leaf("#e2453c", (0.4, 0.7, -0.5), (0.7, 0, -1.3), 0.3))
+    figure.put("chest", ring("#e2453c", 0.8, 0.2, (0, 0.62, 0.12)), leaf("#e2453c", (0.4, 0.7, -0.5), (0.7, 0, -1.3), 0.3))
     return fighter(figure, gestures.PUNCH, gestures.SLAM, hit=0.5, pace=0.6)
 
 
@@ -85,7 +85,7 @@ def flower_fairy():
     petals = leaf("#ff7fbf", (0, 0.95, 0.05), (0, 0.4, 1.25), 0.42, 0.22).around(6, 30)
     figure.put("head", (petals + ball("#ffd23d", 0.3, (0, 0.98, 0))).rotate(x=-22))
     species.add_butterfly_wings(figure, "#ff9fd0", "#fff0fa", 1.9)
-    figure.carry("hand_l", gear.bow("leaf"))
+    gear.give_bow(figure, "leaf")
     return fighter(figure, gestures.PUNCH, gestures.SHOOT, release=0.4, pace=0.9)
 
 

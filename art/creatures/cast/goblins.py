@@ -3,8 +3,8 @@
 from creatures import gear, gestures, rigs, weapons
 from creatures.motion import both
 from creatures.parts import (
-    BONE, GOLD, INK, IRON, LEATHER, STEEL, WOOD, ball, band, block, cap, gem, horn, leaf, ring, skirt, spike, strand,
-    teeth, turned,
+    BONE, GOLD, INK, IRON, LEATHER, STEEL, WHITE, WOOD, ball, band, block, cap, gem, horn, leaf, ring, skirt, spike,
+    strand, teeth, turned,
 )
 from creatures.publish import character
 from creatures.repertoire import fighter
@@ -33,7 +33,7 @@ def goblin():
 def sapper():
     figure = _goblin(0.78, "#f2a23a", "#5a4a66", ears=0.8)
     figure.put("head", figure.face.shell(LEATHER, 42, -20, sides=8))
-    figure.put("chest", gear.bomb().place((0, 1.35, -0.95), (-15, 0, 0), 1.65))
+    figure.put("chest", gear.bomb().place((0, 1.2, -1.3), (-15, 0, 0), 1.65))
     figure.stance |= both(hand_r_at=(0.65, 0.55, -0.25), chest=(10, 0, 0), head=(-24, 0, 0))
     return fighter(figure, gestures.PUNCH, gestures.SLAM, release=0.5, pace=0.36)
 
@@ -99,7 +99,7 @@ def red_soldier():
     figure = rigs.biped(0.98, None, red, IRON, shoes=darken(red), sleeves=IRON, gloves=STEEL, head=0.75, chest=0.66)
     pail = turned(red, [(0.78, -0.6), (0.8, 0.35), (0.55, 0.7), (0, 0.85)])
     visor = block(INK, (1.05, 0.24, 0.3), (0, 0.08, 0.66)) + block(GOLD, (0.16, 1.1, 0.14), (0, 0, 0.8))
-    crest = strand(INK, [(-0.75, 0.55, 0), (-0.45, 1.05, 0), (0.45, 1.05, 0), (0.75, 0.55, 0)], [0.1, 0.3, 0.3, 0.1], 4)
+    crest = strand(WHITE, [(-0.75, 0.55, 0), (-0.45, 1.05, 0), (0.45, 1.05, 0), (0.75, 0.55, 0)], [0.1, 0.3, 0.3, 0.1], 4)
     figure.put("head", pail, visor, crest, gem("#ffe45c", 0.1, (0.3, 0.08, 0.82)).mirror())
     figure.put_pair("chest", cap(STEEL, 0.38, rings=2).place((0.7, 0.35, 0), (0, 0, -30)))
     figure.put("hand_r", weapons.spear(2.6))

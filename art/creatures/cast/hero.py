@@ -76,6 +76,7 @@ def hero(tier):
     figure.carry("hand_r", sword(tier))
     figure.carry("foot_r", boot(tier))
     figure.carry("foot_l", boot(tier))
+    figure.stance |= dict(hand_r=(20, 0, -34))
     _add_motions(figure)
     return figure
 

@@ -3,7 +3,7 @@
 from creatures import gestures, rigs
 from creatures.figure import Figure
 from creatures.parts import (
-    FLARE, FROST, GOLD, INK, WHITE, ball, crystal, fan, flame, gem, horn, leaf, patch, ring, spike, tinted,
+    FLARE, FROST, GOLD, INK, WHITE, ball, crystal, fan, gem, horn, leaf, patch, ring, spike, tinted,
 )
 from creatures.publish import character
 from creatures.repertoire import fighter
@@ -41,7 +41,7 @@ def dragonet():
     figure.put_pair("chest", _coat(ball(WHITE, 0.28, (0.45, -0.7, 0.25))), _coat(ball(WHITE, 0.2, (0.55, 0.1, 0.6))))
     rigs.add_wings(figure, rigs.leather_wing(GOLD, "#ffe9a8", 2.1), (0.4, 0.4, -0.4), 55, 22, 30, 0.5)
     tip = rigs.add_tail(figure, [(0, -0.3, -0.4), (0, -0.6, -1.2), (0, -0.2, -1.9)], [0.38, 0.08], _coat)
-    figure.put(tip, flame(ZERO, (0, 0.8, -0.2), 0.26))
+    figure.put(tip, leaf(GOLD, (0, 0, 0.1), (0, 0.3, -0.75), 0.32))
     return _pet(figure)
 
 

@@ -176,7 +176,7 @@ def hostage():
 
 def _bowman(figure):
     figure.put("chest", weapons.quiver())
-    figure.carry("hand_l", gear.bow("wood"))
+    gear.give_bow(figure, "wood")
     return figure
 
 
