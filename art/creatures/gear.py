@@ -10,22 +10,22 @@ from kit.mesh import join
 from kit.model import Model
 from kit.registry import asset, declare
 
-BOW_COLORS = {"wood": (WOOD, GOLD), "bone": (BONE, "#b83a3a"), "leaf": ("#58c24a", "#ff8fc7")}
+BOW_COLORS = {"wood": (WOOD, GOLD), "bone": ("#c9ad7f", "#b83a3a"), "leaf": ("#58c24a", "#ff8fc7")}
 DRAW = 0.65
 
 
 def bow(kind):
-    """For hand_l. It shoots along +z."""
+    """For hand_l. It shoots along +z, and lies nearly level so that it shows from above."""
     color, trim = BOW_COLORS[kind]
     limb = strand(color, [(0, 0, 0.05), (0, 0.55, 0), (0, 1.0, -0.32), (0, 1.25, -0.25)], [0.13, 0.11, 0.05], 4)
     half = limb + rod(WHITE, (0, 0, -0.36), (0, 1.05, -0.36), 0.025, 3) + ball(trim, 0.11, (0, 1.25, -0.25))
-    return (half + half.rotate(z=180)).rotate(z=20)
+    return (half + half.rotate(z=180)).scale(1.1).rotate(z=75)
 
 
 def give_bow(figure, kind):
     """Shows the bow in the figure's portrait, side on."""
     figure.carry("hand_l", bow(kind))
-    figure.showing_off |= dict(hand_l=(12, -65, -20), hand_l_at=(-0.35, 0.3, 0))
+    figure.showing_off |= dict(hand_l=(12, -65, -70), hand_l_at=(-0.35, 0.3, 0))
 
 
 def arrow():

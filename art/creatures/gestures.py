@@ -2,15 +2,12 @@
 
 from typing import NamedTuple
 
-from creatures.motion import both, mirrored, squash
+from creatures.motion import both, squash
 
 
 class Gesture(NamedTuple):
     windup: dict
     blow: dict
-
-    def left_handed(self):
-        return Gesture(mirrored(self.windup), mirrored(self.blow))
 
 
 _CROUCH = dict(hips_at=(0, -0.25, -0.1), root_size=squash(0.06))
@@ -23,21 +20,21 @@ _SHIELD_BACK = dict(hand_l_at=(-0.65, -0.45, 0.05), hand_l=(0, -40, 0))
 
 SLASH = Gesture(
     _LEAN_BACK | _SHIELD_UP
-    | dict(chest=(-8, 55, 0), head=(-8, -40, 0), hand_r_at=(0.9, 0.2, 0), hand_r=(0, 25, -55)),
+    | dict(chest=(-8, 55, 0), head=(-8, -40, 0), hand_r_at=(0.9, 0.2, 0), hand_r=(58, 105, 0)),
     _LUNGE | _SHIELD_BACK
-    | dict(chest=(14, -50, 0), head=(-18, 38, 0), hand_r_at=(0.1, -0.1, 1.15), hand_r=(0, -95, -88)),
+    | dict(chest=(14, -50, 0), head=(-18, 38, 0), hand_r_at=(0.1, -0.1, 1.15), hand_r=(76, -5, 0)),
 )
 BACKHAND = Gesture(
     _LEAN_BACK | _SHIELD_BACK
-    | dict(chest=(8, -62, 0), head=(-12, 45, 0), hand_r_at=(-0.35, -0.05, 0.85), hand_r=(0, -150, -75)),
+    | dict(chest=(8, -62, 0), head=(-12, 45, 0), hand_r_at=(-0.35, -0.05, 0.85), hand_r=(68, -60, 0)),
     _LUNGE | _SHIELD_UP
-    | dict(chest=(4, 42, 0), head=(-12, -32, 0), hand_r_at=(0.9, 0.05, 0.7), hand_r=(0, -50, -82)),
+    | dict(chest=(4, 42, 0), head=(-12, -32, 0), hand_r_at=(0.9, 0.05, 0.7), hand_r=(82, 40, 0)),
 )
 CHOP = Gesture(
     _LEAN_BACK | _SHIELD_UP
     | dict(chest=(-18, 25, 0), hand_r_at=(0.55, 0.95, -0.05), hand_r=(-60, 0, -10), root_size=squash(-0.07)),
     _LUNGE | _SHIELD_BACK
-    | dict(chest=(26, -25, 0), head=(-25, 18, 0), hand_r_at=(0.1, 0, 1.15), hand_r=(78, 14, 0), root_size=squash(0.07)),
+    | dict(chest=(26, -25, 0), head=(-25, 18, 0), hand_r_at=(0.4, 0, 1.15), hand_r=(72, 20, 0), root_size=squash(0.07)),
 )
 THRUST = Gesture(
     _LEAN_BACK | _SHIELD_UP
@@ -76,7 +73,7 @@ BURST = Gesture(
 )
 WHIRL = Gesture(
     SLASH.windup | _CROUCH | dict(hips=(0, 30, 0)),
-    both(hand_r_at=(1.05, -0.05, 0.15), hand_r=(0, 0, -88), foot_r_at=(0.15, 0, 0), hips_at=(0, -0.12, 0)),
+    both(hand_r_at=(1.05, -0.05, 0.15), hand_r=(85, 90, 0), foot_r_at=(0.15, 0, 0), hips_at=(0, -0.12, 0)),
 )
 BARGE = Gesture(
     _LEAN_BACK | dict(chest=(-10, -30, 0), head=(-5, 25, 0), hand_l_at=(-0.5, -0.1, 0.2)),

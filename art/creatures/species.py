@@ -8,7 +8,7 @@ from creatures.parts import (
 )
 from kit.color import darken, lighten
 from kit.mesh import join
-from kit.vector import ZERO
+from kit.vector import ZERO, add
 
 
 def add_skull_face(figure, light, bone=BONE):
@@ -79,7 +79,9 @@ def stone_brute(size, stone, core, light, seed=0, head=0.55):
 
 
 def ape(size, fur, skin, eyes=WHITE, **build):
-    figure = rigs.brute(size, fur, fur, fur, gloves=skin, shoes=skin, **(dict(head=0.85, waist=0.95, hunch=0.25) | build))
+    figure = rigs.brute(
+        size, fur, fur, fur, gloves=skin, shoes=skin, **(dict(head=0.85, waist=0.95, hunch=0.25) | build),
+    )
     face = figure.face
     figure.put("head", ball(skin, (0.8, 0.74, 0.56), (0, -0.02, 0.5), 10).scale(face.unit))
     figure.put("head", face.angry_eyes(fur, eyes, 0.95, 22, 10).move(z=0.06), face.grin(-24).move(z=0.07))
@@ -107,7 +109,8 @@ def crab(size, shell, belly, claws=(1.0, 1.0)):
     figure.put_pair("hips", fan(spike(lighten(shell), (1.1, 0.25, 0), (1.7, 0.45, 0), 0.2), 2, 35))
     face = rigs.add_head(figure, "chest", (0, 0.5, 0.6), 0.5, None)
     stalk = rod(shell, (0.3, -0.1, 0), (0.42, 0.45, 0.1), 0.09, 4) + ball(WHITE, 0.26, (0.42, 0.6, 0.1))
-    stalk += patch(INK, 0.12, 0.15, (0.4, 0.62, 0.3)) + block(shell, (0.55, 0.13, 0.4)).place((0.42, 0.8, 0.14), (0, 0, 20))
+    stalk += patch(INK, 0.12, 0.15, (0.4, 0.62, 0.3))
+    stalk += block(shell, (0.55, 0.13, 0.4)).place((0.42, 0.8, 0.14), (0, 0, 20))
     figure.put_pair("head", stalk)
     figure.put("hips", face.grin(0).scale(1.6).move(0, 0.15, 0.22))
     rigs.add_arms(figure, (0.95, 0, 0.45), 1.1, 0.17, darken(shell, 0.12), 0, None)

@@ -91,4 +91,5 @@ def kite_shield(color, rim=GOLD, size=0.8):
 def quiver():
     """Worn on the chest joint."""
     case = rod(LEATHER, (0, -0.5, 0), (0, 0.55, 0), [0.2, 0.27], 6)
-    return (case + fan(leaf(WHITE, (0, 0.4, 0), (0, 1.25, 0), 0.13), 3, 24, "z")).place((0.3, 0.2, -0.65), (-15, 0, -35))
+    filled = case + fan(leaf(WHITE, (0, 0.4, 0), (0, 1.25, 0), 0.13), 3, 24, "z")
+    return filled.place((0.3, 0.2, -0.65), (-15, 0, -35))

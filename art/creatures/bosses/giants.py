@@ -22,7 +22,8 @@ def ruin_golem():
     pillar = turned("#e8e0c8", [(0.26, 0), (0.19, 0.15), (0.19, 1.1), (0.28, 1.25)], (0.6, 0, 0), 6).flat()
     lintel = block("#e8e0c8", (1.9, 0.22, 0.7), (0, 1.33, 0), 0.05)
     roof = plate("#d9603f", [(-1.1, 0), (1.1, 0), (0, 0.55)], 0.9, (0, 1.44, 0))
-    figure.put("chest", (pillar.mirror() + lintel + roof + gem(light, 0.28, (0, 0.7, 0))).place((0, 1.0, -0.55), (-10, 0, 0)))
+    shrine = pillar.mirror() + lintel + roof + gem(light, 0.28, (0, 0.7, 0))
+    figure.put("chest", shrine.place((0, 1.0, -0.55), (-10, 0, 0)))
     figure.put("chest", cap(moss, (1.0, 0.42, 0.85), (0, 0.88, -0.25)).jitter(0.05))
     figure.put("chest", glowing(ring(light, 0.3, 0.07)).rotate(x=90).move(0, -0.05, 0.85))
     figure.put_pair("arm_r", cap(moss, (0.55, 0.35, 0.55), (0.25, 0.58, 0)).jitter(0.04))
@@ -39,13 +40,16 @@ def furnace_golem():
     iron, brass = "#625878", "#e09a3a"
     figure = rigs.brute(2.7, None, iron, darken(iron), shoes=iron, sleeves=darken(iron), fists=0, waist=1.15, sides=12)
     bars = join(block(INK, (0.1, 0.95, 0.12), (x, 0, 0.14)) for x in (-0.28, 0, 0.28))
-    door = ring(brass, 0.58, 0.12, sides=10).rotate(x=90) + glowing(patch(FIRE, 0.55, 0.55, sides=10).gradient(FLARE, EMBER))
-    figure.put("chest", (door + bars).move(0, -0.2, 1.02), ball(brass, 0.09, (0, 0.55, 0.98)).around(10).scale(1, 1, 0.9))
+    door = ring(brass, 0.58, 0.12, sides=10).rotate(x=90)
+    door += glowing(patch(FIRE, 0.55, 0.55, sides=10).gradient(FLARE, EMBER))
+    figure.put("chest", (door + bars).move(0, -0.2, 1.02))
+    figure.put("chest", ball(brass, 0.09, (0, 0.55, 0.98)).around(10).scale(1, 1, 0.9))
     chimney = turned(darken(iron, 0.1), [(0.42, 0), (0.3, 1.1), (0.45, 1.15), (0.45, 1.4), (0, 1.2)])
     chimney += band(brass, 0.39, 0.16, (0, 0.6, 0)) + blaze(0.34, (0, 1.4, 0))
     figure.put_pair("chest", chimney.place((0.7, 0.5, -0.45), (-12, 0, -16)))
     figure.put("head", cap(brass, (0.68, 0.85, 0.68), (0, -0.2, 0), 10), band(iron, 0.7, 0.3, (0, -0.25, 0), 10))
-    figure.put("head", figure.face.glowing_eyes(FLARE, 1.1, 27, 10, INK).move(z=0.04), spike(iron, (0, 0.55, 0), (0, 1.1, 0), 0.16))
+    figure.put("head", figure.face.glowing_eyes(FLARE, 1.1, 27, 10, INK).move(z=0.04))
+    figure.put("head", spike(iron, (0, 0.55, 0), (0, 1.1, 0), 0.16))
     figure.put_pair("arm_r", cap(brass, 0.62).place((0.2, 0, 0), (0, 0, -35)))
     fist = block(iron, (1.1, 1.1, 1.25), bevel=0.22) + glowing(block(FIRE, (1.14, 1.14, 0.16), bevel=0.07))
     figure.put_pair("hand_r", fist, teeth(3, 0.6, 0.35, color=brass).rotate(x=-90).move(0, 0.15, 0.6))
@@ -55,10 +59,14 @@ def furnace_golem():
 @character("iceGolemBoss")
 def glacier_golem():
     figure = species.stone_brute(2.7, "#8fd0f2", "#3a62b0", WHITE, seed=21)
-    shards = ((0, 2.9, -0.9, 0.42), (0.9, 2.4, -0.9, 0.32), (-0.85, 2.5, -0.7, 0.34), (0.3, 1.5, -1.8, 0.3), (-0.5, 1.3, -1.7, 0.26))
+    shards = (
+        (0, 2.9, -0.9, 0.42), (0.9, 2.4, -0.9, 0.32), (-0.85, 2.5, -0.7, 0.34), (0.3, 1.5, -1.8, 0.3),
+        (-0.5, 1.3, -1.7, 0.26),
+    )
     figure.put("chest", *(crystal("#5fb8f5", (x * 0.4, 0.7, z * 0.35), (x, y, z), girth) for x, y, z, girth in shards))
     figure.put("chest", gem("#3f7bff", 0.36, (0, -0.02, 0.85)))
-    figure.put_pair("arm_r", cap(WHITE, (0.6, 0.38, 0.6), (0.25, 0.55, 0)), crystal(FROST, (0.5, 0.4, 0), (1.4, 1.3, 0), 0.24))
+    figure.put_pair("arm_r", cap(WHITE, (0.6, 0.38, 0.6), (0.25, 0.55, 0)))
+    figure.put_pair("arm_r", crystal(FROST, (0.5, 0.4, 0), (1.4, 1.3, 0), 0.24))
     figure.put_pair("hand_r", fan(crystal(FROST, (0, 0, 0.3), (0, 0.1, 1.45), 0.22), 3, 55))
     figure.put_pair("shin_r", rock("#8fd0f2", 0.42, seed=2))
     figure.put("head", teeth(5, 0.8, 0.55, (0, -0.35, 0.5), 0.1, FROST), crown(FROST, 0.4, 0.6, (0, 0.4, 0), 5))
@@ -89,7 +97,8 @@ def labyrinth_king():
     figure.put("head", figure.face.tufts("#e2453c", ((0, 55), (0, 80), (180, 65), (180, 35)), 0.6, 0.34))
     pad = join(cap(bronze, 0.68 - 0.1 * layer, (0.25 * layer, -0.22 * layer, 0)) for layer in range(3))
     figure.put_pair("chest", (pad + spike(BONE, (0, 0.5, 0), (0.2, 1.2, 0), 0.2, 6)).place((1.05, 0.6, 0), (0, 0, -15)))
-    figure.put("hips", skirt("#c9323a", 0.78, 1.05, 0.95, (0, 0.35, 0), 12, trim=bronze), band(bronze, 0.84, 0.3, (0, 0.42, 0), 12))
+    figure.put("hips", skirt("#c9323a", 0.78, 1.05, 0.95, (0, 0.35, 0), 12, trim=bronze))
+    figure.put("hips", band(bronze, 0.84, 0.3, (0, 0.42, 0), 12))
     figure.put("chest", patch(bronze, 0.42, 0.42, (0, 0, 0.92), 0.16, 10), gem("#ff4a4a", 0.18, (0, 0, 1.08)))
     rigs.add_cape(figure, "#c9323a", 0.8, 2.1, (0, 0.8, -0.8))
     figure.put("hand_r", weapons.axe(2.7, 1.15, double=True))
@@ -100,13 +109,18 @@ def labyrinth_king():
 @character("entBoss")
 def old_oak():
     bark, greens = "#8a5a36", ("#4fae3f", "#6cc94a", "#3f9647")
-    figure = rigs.brute(2.6, None, bark, darken(bark, 0.1), shoes=darken(bark), head=(0.85, 0.95, 0.85), chest=0.9, waist=0.85,
-                        arms=1.9, limbs=0.24, fists=0.3, hunch=0.1)
+    figure = rigs.brute(
+        2.6, None, bark, darken(bark, 0.1), shoes=darken(bark), head=(0.85, 0.95, 0.85), chest=0.9, waist=0.85,
+        arms=1.9, limbs=0.24, fists=0.3, hunch=0.1,
+    )
     face = figure.face
     figure.put("head", turned(bark, [(0.85, -0.9), (0.88, 0), (0.8, 0.7), (1.0, 1.2)], sides=10).jitter(0.03).flat())
     figure.put("head", face.glowing_eyes("#d9ff5c", 1.05, 27, 2, INK).move(z=0.04), face.beard("#9ac75a", 1.2, 0.55))
     figure.put("head", horn(bark, [(0, -0.1, 0.8), (0, -0.1, 1.2), (0, 0.15, 1.5)], 0.17))
-    boughs = ((0, 1.95, -0.6, 1.05), (1.15, 1.45, -0.4, 0.85), (-1.15, 1.5, -0.4, 0.85), (0.5, 1.2, -1.3, 0.8), (-0.6, 1.2, -1.3, 0.75))
+    boughs = (
+        (0, 1.95, -0.6, 1.05), (1.15, 1.45, -0.4, 0.85), (-1.15, 1.5, -0.4, 0.85), (0.5, 1.2, -1.3, 0.8),
+        (-0.6, 1.2, -1.3, 0.75),
+    )
     for index, (x, y, z, radius) in enumerate(boughs):
         figure.put("head", rock(greens[index % 3], (radius, radius * 0.72, radius), (x, y, z), index, 8))
         figure.put("head", ball("#ff5a4a", 0.17, (x * 1.2 + 0.2, y + radius * 0.45, z + radius * 0.7)))
@@ -124,10 +138,16 @@ def toadstool_king():
                         waist=1.1, arms=1.2, limbs=0.24, fists=0.38, feet=0.45, sides=12)
     face, top = figure.face, Face((1.9, 1.25, 1.9))
     figure.put("head", face.angry_eyes("#7a4a5c", "#eaff8a", 1.1, pitch=4), face.grin(-28, 0.5))
-    spots = [(0, 88, 0.24), *((yaw, 52, 0.19) for yaw in range(0, 360, 72)), *((yaw, 20, 0.15) for yaw in range(20, 360, 45))]
+    spots = [
+        (0, 88, 0.24),
+        *((yaw, 52, 0.19) for yaw in range(0, 360, 72)),
+        *((yaw, 20, 0.15) for yaw in range(20, 360, 45)),
+    ]
     hat = cap(red, top.radii, sides=14, rings=4).gradient(darken(red), lighten(red, 0.1))
     hat += turned("#e8c9a0", [(0.6, -0.25), (1.75, -0.15), (1.9, 0)], sides=14).flat()
-    hat += join(top.on(yaw, pitch, glowing(patch("#f2ffb0", size, size, depth=0.06, sides=8))) for yaw, pitch, size in spots)
+    hat += join(
+        top.on(yaw, pitch, glowing(patch("#f2ffb0", size, size, depth=0.06, sides=8))) for yaw, pitch, size in spots
+    )
     figure.put("head", hat.place((0, 0.65, -0.35), (-22, 0, 0)))
     figure.put("chest", skirt(WHITE, 0.7, 1.3, 0.4, (0, 0.62, 0), 16, 0.12))
     sprout = turned(flesh, [(0.3, 0), (0.22, 0.9)], sides=6) + cap("#7fd84a", (0.8, 0.6, 0.8), (0, 0.8, 0), base=True)
@@ -145,7 +165,10 @@ def turtle_captain():
     figure.put("head", face.angry_eyes(darken(skin, 0.5), pitch=18, spread=30), face.shell(GOLD, 48, -25, 1.1))
     figure.put("head", fan(leaf("#ff6f5c", (0, 0.4, 0), (0, 1.45, 0), 0.07, 0.25), 4, 95, "x").rotate(x=-25))
     scute = patch(lighten(shell, 0.2), 0.34, 0.34, depth=0.16).flat() + spike(BONE, ZERO, (0, 0, 0.5), 0.13, 5)
-    scutes = join(back.on(*spot, scute, 0.93) for spot in ((180, 5), (180, 48), (180, -38), (135, 25), (-135, 25), (135, -20), (-135, -20)))
+    scutes = join(
+        back.on(*spot, scute, 0.93)
+        for spot in ((180, 5), (180, 48), (180, -38), (135, 25), (-135, 25), (135, -20), (-135, -20))
+    )
     carapace = ball(shell, back.radii, sides=12).without(lambda centre, _: centre[2] > 0.4) + scutes
     figure.put("chest", (carapace + ring("#ffb98f", 1.38, 0.17, sides=12).rotate(x=90).move(z=0.25)).move(0, 0, -0.55))
     figure.put("hips", band("#c9483a", 1.06, 0.25, (0, 0.35, 0), 12).scale(1, 1, 0.92))
@@ -169,8 +192,11 @@ def flame_dancer():
     figure.put("chest", gem(FLARE, 0.28, (0, 0.12, 0.68)))
     figure.put_pair("arm_r", rock(coal, 0.48, (0.15, 0.15, 0), 2), flame((0.25, 0.45, 0), (0.7, 1.4, -0.2), 0.3))
     figure.put("hips", flame((0, 0, 0), (0, -1.7, -0.2), 0.7, sides=8), ring(GOLD, 0.48, 0.13, (0, 0.25, 0)))
-    rigs.add_orbit(figure, "hips", rock(coal, 0.24, (1.05, 0, 0)) + flame((1.05, 0.1, 0), (1.0, 0.7, 0.3), 0.17), 5, -0.5, 0.5)
-    sabre = plate(FIRE, [(-0.12, 0.4), (0.15, 0.4), (0.42, 1.3), (0.35, 2.0), (-0.25, 2.6), (-0.02, 1.6)], 0.14, bevel=0.06)
+    cinder = rock(coal, 0.24, (1.05, 0, 0)) + flame((1.05, 0.1, 0), (1.0, 0.7, 0.3), 0.17)
+    rigs.add_orbit(figure, "hips", cinder, 5, -0.5, 0.5)
+    sabre = plate(
+        FIRE, [(-0.12, 0.4), (0.15, 0.4), (0.42, 1.3), (0.35, 2.0), (-0.25, 2.6), (-0.02, 1.6)], 0.14, bevel=0.06
+    )
     figure.put_pair("hand_r", glowing(sabre.gradient(FLARE, EMBER)), weapons.hilt(coal))
     figure.stance |= both(hand_r=(8, 0, -38))
     return boss(figure, gestures.SLASH, moves.strike(figure, gestures.SLAM, 0.5, 0.4), pace=1.0)

@@ -99,7 +99,9 @@ def red_soldier():
     figure = rigs.biped(0.98, None, red, IRON, shoes=darken(red), sleeves=IRON, gloves=STEEL, head=0.75, chest=0.66)
     pail = turned(red, [(0.78, -0.6), (0.8, 0.35), (0.55, 0.7), (0, 0.85)])
     visor = block(INK, (1.05, 0.24, 0.3), (0, 0.08, 0.66)) + block(GOLD, (0.16, 1.1, 0.14), (0, 0, 0.8))
-    crest = strand(WHITE, [(-0.75, 0.55, 0), (-0.45, 1.05, 0), (0.45, 1.05, 0), (0.75, 0.55, 0)], [0.1, 0.3, 0.3, 0.1], 4)
+    crest = strand(
+        WHITE, [(-0.75, 0.55, 0), (-0.45, 1.05, 0), (0.45, 1.05, 0), (0.75, 0.55, 0)], [0.1, 0.3, 0.3, 0.1], 4
+    )
     figure.put("head", pail, visor, crest, gem("#ffe45c", 0.1, (0.3, 0.08, 0.82)).mirror())
     figure.put_pair("chest", cap(STEEL, 0.38, rings=2).place((0.7, 0.35, 0), (0, 0, -30)))
     figure.put("hand_r", weapons.spear(2.6))

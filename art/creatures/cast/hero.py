@@ -190,7 +190,8 @@ def sword(tier):
 def boot(tier):
     armour, trim, light, _ = TIERS[tier]
     color, width, top = LEATHER if tier == 0 else armour, 0.31 + 0.008 * tier, 0.16 + 0.035 * tier
-    mesh = cap(color, (width, 0.42, width * 1.55), (0, -0.2, 0.14)) + turned(color, [(0.25, -0.1), (0.28, top), (0, top)])
+    mesh = cap(color, (width, 0.42, width * 1.55), (0, -0.2, 0.14))
+    mesh += turned(color, [(0.25, -0.1), (0.28, top), (0, top)])
     sole = turned(darken(trim, 0.2), [(1, -0.25), (1, -0.16)], closed=True)
     mesh += sole.scale(width * 1.04, 1, width * 1.6).move(z=0.14)
     mesh += tinted(band(WHITE, 0.32, 0.15, (0, top, 0)))

@@ -51,7 +51,8 @@ def soul_keeper():
     _gown(figure, robe, soul)
     figure.put("head", figure.face.hood(robe, soul), figure.face.beard(WHITE, 1.1))
     crook = strand(WOOD, [(0, -1.2, 0), (0, 1.4, 0), (0.1, 2.5, 0), (0.65, 2.7, 0), (0.85, 2.3, 0)], 0.09)
-    lamp = glowing(ball(soul, 0.36)) + turned(GOLD, [(0.4, 0.2), (0, 0.55)], sides=6) + band(GOLD, 0.26, 0.12, (0, -0.36, 0))
+    lamp = glowing(ball(soul, 0.36)) + turned(GOLD, [(0.4, 0.2), (0, 0.55)], sides=6)
+    lamp += band(GOLD, 0.26, 0.12, (0, -0.36, 0))
     figure.put("hand_r", crook, lamp.move(0.85, 1.8, 0))
     rigs.add_orbit(figure, "chest", flame((1.5, 0, 0), (1.5, 0.6, 0.2), 0.2, (WHITE, "#4fc9ff")), 2, 0.2, 2.4)
     figure.stance |= rigs.STAFF
@@ -64,12 +65,12 @@ def blacksmith():
                      limbs=0.28, fists=0.38, sleeves=TAN, gloves=LEATHER)
     face = figure.face
     figure.put("head", face.beard("#e0702a", 0.9), face.round_ears(TAN), face.rim(LEATHER, 42, 5, 1.02))
-    figure.put("head", face.on(22, 42, patch(IRON, 0.3, 0.3, depth=0.2) + patch(ICE, 0.2, 0.2, (0, 0, 0.14)), 1.05).mirror())
+    goggle = patch(IRON, 0.3, 0.3, depth=0.2) + patch(ICE, 0.2, 0.2, (0, 0, 0.14))
+    figure.put("head", face.on(22, 42, goggle, 1.05).mirror())
     figure.put("chest", _apron("#5c4034", 0.72).scale(1.3, 1.1, 1))
     figure.put("hand_r", weapons.hammer(1.3, 0.5))
     townsperson(figure)
-    blows = moves.combo(figure, [(gestures.CHOP, 0.7), (gestures.CHOP, 1.5)], hold=0.2, recover=0.5)
-    work = blows.then(moves.idle(figure, 1.2))
+    work = moves.combo(figure, [(gestures.CHOP, 0.9), (gestures.CHOP, 1.7)], hold=0.3, recover=1.2)
     figure.motions["idle"] = work.with_events(*((time, "WorkParticle") for time in work.times_of("hit"))).looped()
     return figure
 
@@ -79,8 +80,10 @@ def magic_keeper():
     robe = "#8a4fd8"
     figure = _person(DARK, robe, hair="#f2ecff", size=1.08)
     _gown(figure, robe, GOLD)
-    figure.put("head", pointed_hat(robe, GOLD, 1.35, 1.7, (0, 0.55, -0.15)), ball("#f2ecff", 0.4, (0.8, -0.5, -0.2)).mirror())
-    figure.put("hand_r", rod(WOOD, (0, -0.2, 0), (0, 1.1, 0), 0.06), glowing(plate(FLARE, star(5, 0.42, 0.2), 0.14, (0, 1.3, 0))))
+    figure.put("head", pointed_hat(robe, GOLD, 1.35, 1.7, (0, 0.55, -0.15)))
+    figure.put("head", ball("#f2ecff", 0.4, (0.8, -0.5, -0.2)).mirror())
+    figure.put("hand_r", rod(WOOD, (0, -0.2, 0), (0, 1.1, 0), 0.06))
+    figure.put("hand_r", glowing(plate(FLARE, star(5, 0.42, 0.2), 0.14, (0, 1.3, 0))))
     page = block(WHITE, (0.42, 0.1, 0.6), (0.22, 0.07, 0)) + block("#c9483a", (0.5, 0.07, 0.7), (0.25, 0, 0))
     figure.put("hand_l", page.rotate(z=15).mirror().place((0, 0.3, 0.15), (-15, 0, 0)))
     return townsperson(figure)
@@ -95,7 +98,8 @@ def pet_keeper():
     figure.put("head", face.shell(fur, 38, -85, 1.13), face.rim(WHITE, 38, -85, 1.13, 0.08), ear.mirror())
     figure.put("chest", _apron("#fff0cf"))
     figure.put("hand_r", rod(BONE, (0, -0.4, 0), (0, 0.8, 0), 0.11), ball(BONE, 0.19, (0.13, 0.85, 0)).mirror())
-    chick = ball("#ffe04a", 0.36, sides=8) + Face(0.36).kind_eyes(size=1.2) + spike(FIRE, (0, -0.05, 0.3), (0, -0.08, 0.55), 0.1)
+    chick = ball("#ffe04a", 0.36, sides=8) + Face(0.36).kind_eyes(size=1.2)
+    chick += spike(FIRE, (0, -0.05, 0.3), (0, -0.08, 0.55), 0.1)
     figure.put("hand_l", chick.move(y=0.55))
     tip = rigs.add_tail(figure, [(0, 0, -0.4), (0, 0.1, -1.1), (0, 0.8, -1.5)], [0.15, 0.42, 0.25], fur)
     figure.put(tip, spike(WHITE, (0, -0.08, 0), (0, 0.5, -0.2), 0.28, 6))
@@ -110,7 +114,8 @@ def healer():
     heart = [(0, -0.5), (0.5, 0.05), (0.45, 0.35), (0.22, 0.45), (0, 0.25), (-0.22, 0.45), (-0.45, 0.35), (-0.5, 0.05)]
     figure.put("head", figure.face.shell(WHITE, 52, -70, 1.17), figure.face.rim(rose, 52, -70, 1.17, 0.08))
     figure.put("chest", plate(rose, heart, 0.2).place((0, 0.05, 0.52), scale=0.5))
-    figure.put("hand_r", weapons.pole(2.0, GOLD, 1.2), plate("#ff3f5f", heart, 0.35, bevel=0.13).place((0, 2.4, 0), scale=1.2))
+    figure.put("hand_r", weapons.pole(2.0, GOLD, 1.2))
+    figure.put("hand_r", plate("#ff3f5f", heart, 0.35, bevel=0.13).place((0, 2.4, 0), scale=1.2))
     figure.stance |= rigs.STAFF
     return villager(figure)
 
@@ -151,7 +156,8 @@ def baker():
 @character("villager_2")
 def elder():
     figure = _person(DARK, "#8a9a4f", smiles=False, hunch=0.15)
-    figure.put("head", figure.face.beard(WHITE), figure.face.tufts(WHITE, ((85, 15), (-85, 15), (140, 10), (-140, 10)), 0.35))
+    figure.put("head", figure.face.beard(WHITE))
+    figure.put("head", figure.face.tufts(WHITE, ((85, 15), (-85, 15), (140, 10), (-140, 10)), 0.35))
     figure.put("hand_r", weapons.pole(0.5, below=1.3), ball(WOOD, 0.17, (0, 0.55, 0)))
     figure.stance |= rigs.STAFF
     return villager(figure)
@@ -191,7 +197,9 @@ def villager_archer():
 
 @character("helper_melee")
 def helper_melee():
-    figure = _person(FAIR, "#3f8f7a", smiles=False, chest=0.78, waist=0.66, legs=0.8, limbs=0.24, fists=0.34, sleeves=FAIR)
+    figure = _person(
+        FAIR, "#3f8f7a", smiles=False, chest=0.78, waist=0.66, legs=0.8, limbs=0.24, fists=0.34, sleeves=FAIR,
+    )
     face = figure.face
     figure.put("head", face.shell(STEEL, 30, -20, 1.12), face.rim(GOLD, 30, -20, 1.12), face.beard("#ffb83d", 1.0))
     figure.put_pair("head", horn(BONE, [(0.7, 0.45, 0), (1.25, 0.6, 0), (1.3, 1.25, 0)], 0.22))

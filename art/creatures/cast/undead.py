@@ -42,9 +42,13 @@ def vampire():
     skin, coat = "#dcd6f2", "#574488"
     figure = rigs.biped(0.98, skin, coat, coat, shoes=INK, sleeves=coat, head=0.76, legs=1.15, waist=0.42, limbs=0.16)
     face = figure.face
-    figure.put("head", face.shell("#3f3560", 42, -40), face.angry_eyes(INK, "#ff6a6a", 0.9, pitch=4), face.grin(-30, 0.28, 2))
-    figure.put("head", face.pointed_ears(skin, 0.5, 0.4, 0.18), face.on(0, 36, leaf("#3f3560", (0, 0.4, 0), (0, -0.25, 0.1), 0.3)))
-    collar = fin("#d42f4d", [(0, 0), (0.5, 0), (1.2, 1.15), (0.55, 0.85), (0, 1.0)]).rotate(-25, -18).move(0, 0.4, -0.45)
+    figure.put("head", face.shell("#3f3560", 42, -40), face.angry_eyes(INK, "#ff6a6a", 0.9, pitch=4))
+    figure.put("head", face.grin(-30, 0.28, 2))
+    figure.put("head", face.pointed_ears(skin, 0.5, 0.4, 0.18))
+    figure.put("head", face.on(0, 36, leaf("#3f3560", (0, 0.4, 0), (0, -0.25, 0.1), 0.3)))
+    collar = (
+        fin("#d42f4d", [(0, 0), (0.5, 0), (1.2, 1.15), (0.55, 0.85), (0, 1.0)]).rotate(-25, -18).move(0, 0.4, -0.45)
+    )
     figure.put("chest", collar.mirror(), leaf(WHITE, (0, 0.5, 0.5), (0, -0.3, 0.52), 0.22))
     rigs.add_wings(figure, rigs.leather_wing(coat, "#e0355c", 2.1), (0.3, 0.2, -0.4), -15, 0, 10)
     figure.put("hand_r", weapons.sword(2.0, 0.11, guard="#d42f4d"))
