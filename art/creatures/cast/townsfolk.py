@@ -5,8 +5,8 @@ from creatures import gear, gestures, moves, rigs, weapons
 from creatures.faces import Face
 from creatures.motion import both
 from creatures.parts import (
-    BONE, FIRE, FLARE, GOLD, ICE, INK, IRON, LEATHER, STEEL, WHITE, WOOD, ball, band, blaze, block, crown, flame,
-    glowing, horn, leaf, patch, plate, pointed_hat, ring, rod, skirt, spike, strand, turned,
+    BONE, FIRE, FLARE, GOLD, ICE, INK, IRON, LEATHER, STEEL, WHITE, WOOD, ball, band, blaze, block, flame, glowing,
+    horn, leaf, patch, plate, pointed_hat, ring, rod, skirt, spike, strand, turned,
 )
 from creatures.publish import character
 from creatures.repertoire import fighter, townsperson, villager
@@ -173,10 +173,10 @@ def child():
 
 @character("hostage")
 def hostage():
-    figure = _person(FAIR, "#ff8fb8", hair="#ffcf4a")
-    _gown(figure, "#ff8fb8", WHITE)
-    plait = strand("#ffcf4a", [(0.7, 0.4, -0.3), (1.2, 0.2, -0.4), (1.2, -0.8, -0.3)], [0.18, 0.34, 0], 6)
-    figure.put("head", plait.mirror(), crown("#7be0ff", 0.36, 0.5, (0, 0.85, 0), 5))
+    figure = _person(FAIR, "#ffb43d", hair="#7a3f5c")
+    _gown(figure, "#ffb43d", WHITE)
+    plait = strand("#7a3f5c", [(0.7, 0.4, -0.3), (1.2, 0.2, -0.4), (1.2, -0.8, -0.3)], [0.18, 0.34, 0], 6)
+    figure.put("head", plait.mirror(), ball(WHITE, 0.17, (0, 0.72, 0.58)).around(8))
     return villager(figure)
 
 
