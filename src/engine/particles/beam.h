@@ -25,10 +25,12 @@ public:
     float jitter = 0;
     Color color;
     Color coreColor;
-    // Its middle column is drawn across the beam.
+    // Its middle column is drawn across the beam; without one the beam has soft edges.
     Sprite sprite;
     // Seconds in which it fades after being shown; 0 for never.
     float life = 0;
+    // Seconds after which it flashes again; 0 for never.
+    float period = 0;
 
 private:
     double start_ = 0;

@@ -22,6 +22,26 @@ struct Spread {
 
 void ReadValue(const Source& source, Spread& field);
 
+// The value at a share of the way along evenly spaced stops.
+template <class Value>
+Value Along(const std::vector<Value>& stops, float share, Value whenEmpty = {}) {
+    if (stops.empty()) return whenEmpty;
+    const float place = Clamp01(share) * float(stops.size() - 1);
+    const auto before = size_t(place);
+    return Lerp(stops[before], stops[std::min(before + 1, stops.size() - 1)], place - float(before));
+}
+
+// One particle at one moment, in the world.
+struct Particle {
+    Vec3 position;
+    Vec3 velocity;
+    // The way it was thrown.
+    Vec3 heading;
+    float size;
+    float rotation;
+    Color color;
+};
+
 struct Emitter {
     // Where particles start, and which way `speed` takes them.
     enum class Shape {
@@ -34,8 +54,11 @@ struct Emitter {
     };
 
     void Describe(Fields& fields);
+    // Number `index` of `count` particles that were born together at `pose`, unless it has died. The same `serial`
+    // always gives the same particles.
+    std::optional<Particle> ParticleAt(uint32_t serial, int index, int count, float age, const Pose& pose) const;
 
-    // What a particle is: a sprite, or a lit model that faces the way it was thrown.
+    // What a particle is: a sprite, or a lit model that stands upright and faces the way it was thrown.
     Sprite sprite;
     ModelAsset model;
     Facing facing = Facing::Camera;
@@ -75,6 +98,8 @@ struct Emitter {
     // Degrees at birth, and degrees a second. On the ground, 0 points the way it was thrown.
     Spread rotation;
     Spread spin;
+    // Degrees that a model leans the way it was thrown.
+    float tilt = 0;
 
     // Evenly spaced over a particle's life.
     std::vector<float> sizeOverLife = {1};

@@ -59,12 +59,14 @@ public:
 
 private:
     void Update();
-    void Emit(float from, float to);
+    void BeginRound();
+    void Emit(const Emitter& emitter, double from, double to);
 
     std::vector<Birth> births_;
     Vec3 lastPosition_;
     double now_ = 0;
-    float roundTime_ = 0;
+    // Runs on through all rounds of a loop.
+    double roundTime_ = 0;
     bool isEmitting_ = false;
     bool hasPlayed_ = false;
 };

@@ -14,6 +14,7 @@
 
 namespace engine {
 
+struct Mesh;
 struct ModelData;
 
 // Names models/<name>.glb, which is loaded when first needed and kept for the whole run.
@@ -30,6 +31,8 @@ public:
     const std::string& Name() const;
     // A model without anything in it stands in for none, or for a broken file.
     const ModelData& Data() const;
+    // Its triangles, less those of some nodes and of all below them.
+    const Mesh& MeshWithout(const std::vector<std::string>& nodes) const;
 
 private:
     struct Entry;

@@ -1,0 +1,70 @@
+#include "engine/render/camera.h"
+
+#include "engine/content/fields.h"
+#include "engine/input/screen.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(Camera);
+
+void Camera::Describe(Fields& fields) {
+    BIND_FIELDS(fields, fieldOfView, nearDistance, farDistance);
+}
+
+Vec2 Camera::HalfExtent() const {
+    const float width = std::tan(fieldOfView / 2 * kDegToRad) * Screen::kReference.x / Screen::kReference.y;
+    return {width, width * Screen::Height() / Screen::Width()};
+}
+
+Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
+    constexpr float kLeastDepth = 1e-4f;
+    const Vec3 local = Rotation().Inverse() * (world - Position());
+    const Vec2 half = HalfExtent() * (std::abs(local.z) < kLeastDepth ? kLeastDepth : local.z);
+    return {(local.x / half.x + 1) / 2, (local.y / half.y + 1) / 2, local.z};
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+    return WorldToViewportPoint(world) * Vec3{Screen::Width(), Screen::Height(), 1};
+}
+
+Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
+    const Vec2 half = HalfExtent();
+    return Position() + Rotation() * Vec3{(viewport.x * 2 - 1) * half.x, (viewport.y * 2 - 1) * half.y, 1} * viewport.z;
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+    return ViewportToWorldPoint({screen.x / Screen::Width(), screen.y / Screen::Height(), screen.z});
+}
+
+Vec3 Camera::ScreenPointToDirection(Vec2 screen) const {
+    return (ScreenToWorldPoint({screen.x, screen.y, 1}) - Position()).Normalized();
+}
+
+bool Camera::IsInView(Vec3 centre, float radius) const {
+    const Vec3 local = Rotation().Inverse() * (centre - Position());
+    const Vec2 half = HalfExtent();
+    const auto isWithin = [&](float side, float slope) {
+        return std::abs(side) - slope * local.z <= radius * std::sqrt(1 + slope * slope);
+    };
+    return local.z + radius >= nearDistance && local.z - radius <= farDistance && isWithin(local.x, half.x) &&
+           isWithin(local.y, half.y);
+}
+
+Mat4 Camera::ViewProjection() const {
+    const Vec2 half = HalfExtent();
+    const float depth = farDistance - nearDistance;
+    Mat4 matrix;
+    const auto setRow = [&](int row, Vec3 axis, float offset) {
+        matrix[row] = axis.x;
+        matrix[4 + row] = axis.y;
+        matrix[8 + row] = axis.z;
+        matrix[12 + row] = offset - Dot(axis, Position());
+    };
+    setRow(0, GetObject().Right() / half.x, 0);
+    setRow(1, GetObject().Up() / half.y, 0);
+    setRow(2, Forward() * ((farDistance + nearDistance) / depth), -2 * farDistance * nearDistance / depth);
+    setRow(3, Forward(), 0);
+    return matrix;
+}
+
+}  // namespace engine

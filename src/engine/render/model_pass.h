@@ -1,0 +1,45 @@
+// Draws the live models: scenery from buffers that stay uploaded, patch by patch, and all the rest as one batch.
+#pragma once
+
+#include <map>
+
+#include "engine/render/ground_shadows.h"
+#include "engine/render/mesh_buffers.h"
+#include "engine/render/view.h"
+
+namespace engine {
+
+class Environment;
+class Model;
+class QuadBatch;
+
+class ModelPass {
+public:
+    ModelPass();
+
+    // Poses what is in view and lays its shadows into `quads`.
+    void Gather(const View& view, QuadBatch& quads);
+    // Takes more until `Prepare`.
+    MeshBatch& Batch() { return batch_; }
+    // May change the bound framebuffer and the viewport.
+    void Prepare(const View& view, const Environment& environment);
+
+    void DrawSolid(const View& view) const;
+    void DrawSeeThrough(const View& view) const;
+
+private:
+    void AddToBatch(const Model& model, const Mesh& mesh, const Affine& placing, const Paint& paint);
+    const MeshBuffers& BuffersOf(const Mesh& mesh);
+    void DrawScenery(const View& view, const gl::Program& program, Mesh::Surface surface) const;
+
+    gl::Program batchProgram_, sceneryProgram_, liquidProgram_;
+    MeshBatch batch_;
+    GroundShadows shadows_;
+    std::map<const Mesh*, MeshBuffers> uploaded_;
+    std::vector<PlacedMesh> scenery_;
+    // Scratch space for posing one model.
+    std::vector<Pose> poses_;
+    std::vector<Affine> nodes_, bones_;
+};
+
+}  // namespace engine
