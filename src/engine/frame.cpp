@@ -1,8 +1,12 @@
 #include "engine/frame.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/bone_attachment.h"
 #include "engine/audio/audio.h"
 #include "engine/core/time.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/particles/particle_system.h"
+#include "engine/particles/trail.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/runtime.h"
@@ -30,10 +34,13 @@ void RunFrame() {
     if (isRunning) UpdateNavAgents();
     UpdateTweens();
 
-    // Clips and their events.
+    Animator::UpdateAll();
+    BoneAttachment::UpdateAll();
 
     Runtime::RunLateSteps();
     ResumeEndOfFrameWaits();
+    Trail::UpdateAll();
+    ParticleSystem::UpdateAll();
 
     Runtime::RunRemovals();
     Runtime::RunSceneChange();

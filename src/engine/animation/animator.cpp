@@ -225,7 +225,8 @@ private:
             const float length = Lerp(playback.clip->length, share > 0 ? playback.blendClip->length : 0, share);
             playback.rounds += length > 0 ? std::max(pace, 0.f) * seconds / length : 1;
         }
-        if (layer.playbacks.back().weight >= 1) layer.playbacks.erase(layer.playbacks.begin(), layer.playbacks.end() - 1);
+        if (layer.playbacks.back().weight >= 1)
+            layer.playbacks.erase(layer.playbacks.begin(), layer.playbacks.end() - 1);
         QueueDueEvents(layer.playbacks.back(), layer.wantedWeight <= 0);
     }
 

@@ -1,6 +1,7 @@
 #include "engine/navigation/nav_surface.h"
 
 #include "engine/navigation/nav_mesh.h"
+#include "engine/render/model_data.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -36,7 +37,11 @@ void NavGround::Describe(Fields& fields) {
 void NavGround::AppendTriangles(std::vector<Vec3>& corners) const {
     const Pose& pose = GetObject().WorldPose();
     if (model) {
-        // PENDING: ModelData triangles
+        // A model's triangles wind the other way round.
+        const Mesh& mesh = model.Data().mesh;
+        for (auto index = mesh.indices.rbegin(); index != mesh.indices.rend(); ++index) {
+            corners.push_back(pose.TransformPoint(mesh.vertices[*index].position));
+        }
         return;
     }
     const float x = size.x / 2, z = size.y / 2;

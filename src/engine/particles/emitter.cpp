@@ -52,8 +52,8 @@ void ReadValue(const Source& source, Spread& field) {
 
 void Emitter::Describe(Fields& fields) {
     BIND_FIELDS(fields, sprite, model, facing, additive, burst, rate, delay, isLocal, shape, offset, radius, box,
-                direction, angle, life, speed, velocity, gravity, drag, orbit, size, aspect, stretch, rotation, spin, tilt,
-                sizeOverLife, colors, palette);
+                direction, angle, life, speed, velocity, gravity, drag, orbit, size, aspect, stretch, rotation, spin,
+                tilt, sizeOverLife, colors, palette);
     if (!sprite && !model) fields.Fail("an emitter needs a sprite or a model");
     if (life.least <= 0 || life.most < life.least) fields.Fail("life must be above 0, the least first");
 }
@@ -80,7 +80,8 @@ std::optional<Particle> Emitter::ParticleAt(uint32_t serial, int index, int coun
     return Particle{
         .position = pose.TransformPoint(offset + local) + Vec3::Down() * fall * scale,
         .velocity = (pose.rotation * localVelocity + Vec3::Down() * gravity * coasting) * scale,
-        .heading = pose.rotation * (swirl * (shape == Shape::Sphere && launch == Vec3::Zero() ? Vec3::Forward() : heading)),
+        .heading =
+            pose.rotation * (swirl * (shape == Shape::Sphere && launch == Vec3::Zero() ? Vec3::Forward() : heading)),
         .size = size.At(chance.Value()) * Along(sizeOverLife, share, 1.f) * scale,
         .rotation = rotation.At(chance.Value()) + spin.At(chance.Value()) * age,
         .color = own * Along(colors, share, Color::White()),

@@ -37,7 +37,8 @@ void GroundShadows::Update(std::span<const PlacedMesh> scenery, Vec3 lightDirect
         }
     }
     // What is on the move keeps its old shadow until it has come to rest.
-    const bool isMoving = casters != lastSeen_ && std::ranges::equal(casters, painted_, {}, &Caster::mesh, &Caster::mesh);
+    const bool isMoving =
+        casters != lastSeen_ && std::ranges::equal(casters, painted_, {}, &Caster::mesh, &Caster::mesh);
     lastSeen_ = casters;
     if (lightDirection == light_ && (casters == painted_ || isMoving)) return;
     painted_ = std::move(casters);
@@ -74,7 +75,8 @@ void GroundShadows::Repaint(std::span<const PlacedMesh> scenery) {
         if (!Casts(placed)) continue;
         // Solid parts come first.
         int count = 0;
-        for (const Mesh::Part& part : placed.mesh->parts) count += part.surface == Mesh::Surface::Solid ? part.count : 0;
+        for (const Mesh::Part& part : placed.mesh->parts)
+            count += part.surface == Mesh::Surface::Solid ? part.count : 0;
         glUniformMatrix3x4fv(cast_.Uniform("placing"), 1, GL_FALSE, placed.placing.rows[0]);
         placed.buffers->Draw(0, count);
     }

@@ -1,6 +1,6 @@
-// The shadows that scenery casts, as one soft-edged picture of the whole ground. It is painted when the scenery changes,
-// so a frame pays only one texture read for each pixel of floor. Red is the shade on the ground at y = 0; green is the
-// shade that the ground itself throws on the sea below it.
+// The shadows that scenery casts, as one soft-edged picture of the whole ground. It is painted when the scenery
+// changes, so a frame pays only one texture read for each pixel of floor. Red is the shade on the ground at y = 0;
+// green is the shade that the ground itself throws on the sea below it.
 #pragma once
 
 #include <optional>

@@ -38,7 +38,8 @@ MeshBuffers::MeshBuffers() {
     gl::SetAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, isUnlit));
 }
 
-void MeshBuffers::Upload(std::span<const Mesh::Vertex> vertices, std::span<const uint32_t> indices, GLenum usage) const {
+void MeshBuffers::Upload(std::span<const Mesh::Vertex> vertices, std::span<const uint32_t> indices,
+                         GLenum usage) const {
     array_.Bind();
     vertices_.Upload(GL_ARRAY_BUFFER, vertices, usage);
     indices_.Upload(GL_ELEMENT_ARRAY_BUFFER, indices, usage);

@@ -45,7 +45,8 @@ class MeshBatch {
 public:
     void Clear();
     // `bones` take the mesh to the world; a still mesh has just one.
-    void Add(const Mesh& mesh, std::span<const Affine> bones, const Paint& paint, std::span<const float> blendShapes = {});
+    void Add(const Mesh& mesh, std::span<const Affine> bones, const Paint& paint,
+             std::span<const float> blendShapes = {});
     void Upload();
 
     void DrawSolid() const { buffers_.Draw(0, solidCount_); }

@@ -9,7 +9,8 @@ Value ValueAt(const Clip::Track<Value>& track, float time, Value fallback) {
     const size_t next = std::ranges::upper_bound(track.times, time) - track.times.begin();
     if (next == 0) return track.values.front();
     if (next == track.times.size()) return track.values.back();
-    return Lerp(track.values[next - 1], track.values[next], InverseLerp(track.times[next - 1], track.times[next], time));
+    return Lerp(track.values[next - 1], track.values[next],
+                InverseLerp(track.times[next - 1], track.times[next], time));
 }
 
 }  // namespace

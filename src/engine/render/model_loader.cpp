@@ -163,9 +163,9 @@ private:
             const tinygltf::Value& event = events.Get(i);
             Require(event.IsObject(), "a clip's event is no record");
             const float time = std::min(float(event.Get("time").GetNumberAsDouble()), clip.length);
-            clip.events.push_back({time, event.Get("name").Get<std::string>()});
+            clip.events.insert(std::ranges::upper_bound(clip.events, time, {}, &Clip::Cue::time),
+                               {time, event.Get("name").Get<std::string>()});
         }
-        std::ranges::stable_sort(clip.events, {}, &Clip::Cue::time);
     }
 
     Piece ReadPiece(const tinygltf::Primitive& primitive) const {
@@ -261,7 +261,8 @@ private:
             vertex.position = placing.Point(vertex.position);
             vertex.normal = placing.Normal(vertex.normal);
             if (!isStill_) {
-                Mesh::Binding& binding = mesh.bindings.emplace_back(isSkinned ? piece.mesh.bindings.at(i) : Mesh::Binding());
+                Mesh::Binding& binding =
+                    mesh.bindings.emplace_back(isSkinned ? piece.mesh.bindings.at(i) : Mesh::Binding());
                 for (uint8_t& bone : binding.bones) {
                     bone += firstBone;
                     Require(bone < data_.bones.size(), "a vertex is bound to a joint that is missing");

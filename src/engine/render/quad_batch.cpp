@@ -79,7 +79,8 @@ void QuadBatch::AddRibbon(const Look& look, std::span<const Rung> rungs) {
 }
 
 void QuadBatch::Upload() {
-    std::ranges::stable_sort(quads_, {}, [](const Quad& quad) { return std::pair(quad.layer, quad.order); });
+    for (size_t i = 0; i < quads_.size(); ++i) quads_[i].arrival = i;
+    std::ranges::sort(quads_, {}, [](const Quad& quad) { return std::tuple(quad.layer, quad.order, quad.arrival); });
     vertices_.clear();
     indices_.clear();
     for (const Quad& quad : quads_) {

@@ -55,6 +55,7 @@ private:
         int order;
         unsigned texture;
         std::array<Vertex, 4> corners;
+        size_t arrival = 0;
     };
 
     gl::Program program_;
