@@ -18,7 +18,6 @@ public:
 
     Event<> OnClick;
 
-
     Sound sound;
     float pressedScale = 0.92f;
     bool greysOut = true;

@@ -19,7 +19,7 @@ const T* Enabled(const Object& object) {
 }
 
 // `element` comes with its own object and placement, and with all else as its parent left it.
-void Collect(Element element, Purpose purpose, std::vector<Element>& elements) {
+void Collect(CanvasElement element, Purpose purpose, std::vector<CanvasElement>& elements) {
     const Object& object = *element.object;
     Placement& placement = element.placement;
     if (const auto* canvas = Enabled<Canvas>(object)) element.sortOrder = canvas->sortOrder;
@@ -32,9 +32,11 @@ void Collect(Element element, Purpose purpose, std::vector<Element>& elements) {
     const auto* control = object.GetComponent<Control>();
     if (control && purpose == Purpose::Drawing) {
         const float scale = control->DrawnScale();
-        placement.transform = placement.transform * Affine{placement.box.Centre() * (1 - scale), {scale, 0}, {0, scale}};
+        placement.transform =
+            placement.transform * Transform2D{placement.box.Centre() * (1 - scale), {scale, 0}, {0, scale}};
         element.isGrey |= control->IsDrawnGrey();
     }
+    element.treeOrder = int(elements.size());
     if (control || object.GetComponent<Graphic>()) elements.push_back(element);
 
     if (const auto* mask = Enabled<Mask>(object)) {
@@ -46,7 +48,7 @@ void Collect(Element element, Purpose purpose, std::vector<Element>& elements) {
     const auto slots = layout ? layout->Arrange(placement.box) : std::vector<std::optional<Box>>();
     for (int i = 0; i < object.ChildCount(); ++i) {
         if (!object.Child(i).IsActive()) continue;
-        Element child = element;
+        CanvasElement child = element;
         child.object = &object.Child(i);
         child.placement = PlaceChild(placement, *child.object, layout ? slots[i] : std::nullopt);
         Collect(child, purpose, elements);
@@ -55,16 +57,16 @@ void Collect(Element element, Purpose purpose, std::vector<Element>& elements) {
 
 }  // namespace
 
-std::vector<Element> CollectElements(Canvas::Space space, Purpose purpose) {
+std::vector<CanvasElement> CollectElements(Canvas::Space space, Purpose purpose) {
     const Box clip = space == Canvas::Space::Screen ? Box{{}, Screen::Size()} : kEverywhere;
-    std::vector<Element> elements;
+    std::vector<CanvasElement> elements;
     for (const Canvas* canvas : liveCanvases) {
         if (!canvas || canvas->space != space) continue;
         const Object* parent = canvas->GetObject().Parent();
         if (parent && parent->GetComponentInParents<Canvas>(true)) continue;
         Collect({&canvas->GetObject(), PlaceCanvas(*canvas), clip}, purpose, elements);
     }
-    std::ranges::stable_sort(elements, {}, &Element::sortOrder);
+    std::ranges::sort(elements, {}, [](const CanvasElement& e) { return std::pair(e.sortOrder, e.treeOrder); });
     return elements;
 }
 

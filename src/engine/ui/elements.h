@@ -6,13 +6,13 @@
 
 namespace engine {
 
-struct Element {
+struct CanvasElement {
     Object* object = nullptr;
     Placement placement;
     // What the screen and the masks leave visible, where the placement's transform leads.
     Box clip;
     float alpha = 1;
-    int sortOrder = 0;
+    int sortOrder = 0, treeOrder = 0;
     bool isGrey = false;
     bool isTouchable = true;
 };
@@ -20,7 +20,7 @@ struct Element {
 // Touches go by where things are; drawing also shows the squash of a pressed button.
 enum class Purpose { Touching, Drawing };
 
-std::vector<Element> CollectElements(Canvas::Space space, Purpose purpose);
+std::vector<CanvasElement> CollectElements(Canvas::Space space, Purpose purpose);
 
 void AddCanvas(Canvas& canvas);
 void RemoveCanvas(Canvas& canvas);

@@ -111,8 +111,10 @@ Glyph MakeGlyph(char32_t character) {
     }
     SDL_FreeSurface(line);
 
-    const Vec2 corner = Vec2{float(left - kMargin), float(top + kMargin - height)} / kEm - Vec2{0, kMiddleAboveBaseline};
-    return {{corner, corner + Vec2{float(width), float(height)} / kEm}, AddToAtlas(DistanceField(cover, width, height))};
+    const Vec2 corner =
+        Vec2{float(left - kMargin), float(top + kMargin - height)} / kEm - Vec2{0, kMiddleAboveBaseline};
+    return {{corner, corner + Vec2{float(width), float(height)} / kEm},
+            AddToAtlas(DistanceField(cover, width, height))};
 }
 
 }  // namespace

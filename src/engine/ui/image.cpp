@@ -16,7 +16,9 @@ void PaintSlices(Painter& painter, const Image& image, const Box& box, float bor
     const Vec2 size = image.sprite.Size();
     const TextureRegion region = image.sprite.Region(painter.SteadyPixelsPerUnit() * borderScale);
     // Borders that do not fit are squeezed.
-    const auto scaleFor = [&](float length, float rim) { return rim * borderScale > length ? length / rim : borderScale; };
+    const auto scaleFor = [&](float length, float rim) {
+        return rim * borderScale > length ? length / rim : borderScale;
+    };
     const float scaleX = scaleFor(box.Size().x, borders.left + borders.right);
     const float scaleY = scaleFor(box.Size().y, borders.top + borders.bottom);
 
@@ -27,8 +29,8 @@ void PaintSlices(Painter& painter, const Image& image, const Box& box, float bor
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             if (xs[x + 1] <= xs[x] || ys[y + 1] <= ys[y]) continue;
-            painter.Quad({{xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}}, Part(region, {{us[x], vs[y]}, {us[x + 1], vs[y + 1]}}),
-                         image.color);
+            painter.Quad({{xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}},
+                         Part(region, {{us[x], vs[y]}, {us[x + 1], vs[y + 1]}}), image.color);
         }
     }
 }
@@ -38,7 +40,8 @@ void PaintSweep(Painter& painter, const Image& image, const Box& box, const Text
     const Box uv{region.uvBottomLeft, region.uvTopRight};
     const auto corner = [&](Vec2 share) { return Painter::Corner{box.At(share), uv.At(share)}; };
     const auto rim = [&](float degrees) {
-        const Vec2 way{std::sin(degrees * kDegToRad) * (image.isFillReversed ? -1.f : 1.f), std::cos(degrees * kDegToRad)};
+        const Vec2 way{std::sin(degrees * kDegToRad) * (image.isFillReversed ? -1.f : 1.f),
+                       std::cos(degrees * kDegToRad)};
         return corner(Vec2{0.5f, 0.5f} + way / (2 * std::max(std::abs(way.x), std::abs(way.y))));
     };
     const float sweep = image.fillAmount * 360;

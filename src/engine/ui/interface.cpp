@@ -1,11 +1,10 @@
 #include "engine/ui/interface.h"
 
-#include <GLES3/gl3.h>
-
 #include <ranges>
 
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl.h"
 #include "engine/ui/control.h"
 #include "engine/ui/painter.h"
 #include "engine/ui/text.h"
@@ -15,7 +14,7 @@ namespace {
 
 constexpr float kFaintestShown = 0.05f;
 
-bool Catches(const Element& element, Vec2 point) {
+bool Catches(const CanvasElement& element, Vec2 point) {
     if (!element.isTouchable || !element.clip.Contains(point)) return false;
     const auto* control = element.object->GetComponent<Control>();
     const auto* graphic = element.object->GetComponent<Graphic>();
@@ -25,8 +24,8 @@ bool Catches(const Element& element, Vec2 point) {
     return local && element.placement.box.Inset({padding, padding, padding, padding}).Contains(*local);
 }
 
-Object* TargetAmong(const std::vector<Element>& elements, Vec2 point) {
-    for (const Element& element : elements | std::views::reverse) {
+Object* TargetAmong(const std::vector<CanvasElement>& elements, Vec2 point) {
+    for (const CanvasElement& element : elements | std::views::reverse) {
         if (Catches(element, point)) return element.object;
     }
     return nullptr;
@@ -44,11 +43,11 @@ Painter& ThePainter() {
 
 // How large one unit of a canvas in the world appears; 0 when the canvas is behind the camera or far out of view.
 float PixelsPerUnit(const Pose& canvas, const Camera& camera) {
-    const Vec3 centre = camera.WorldToScreen(canvas.position);
+    const Vec3 centre = camera.WorldToScreenPoint(canvas.position);
     const Box surroundings{-Screen::Size() / 2, Screen::Size() * 1.5f};
     if (centre.z <= 0 || !surroundings.Contains(centre.XY())) return 0;
     const Vec3 step = camera.Rotation() * Vec3::Right() * std::abs(canvas.scale.x);
-    return Distance(camera.WorldToScreen(canvas.position + step).XY(), centre.XY());
+    return Distance(camera.WorldToScreenPoint(canvas.position + step).XY(), centre.XY());
 }
 
 }  // namespace
@@ -72,9 +71,9 @@ bool IsOnScreen(const Object& object) {
 }
 
 std::vector<ShownElement> ListShownElements() {
-    const std::vector<Element> elements = CollectElements(Canvas::Space::Screen, Purpose::Touching);
+    const std::vector<CanvasElement> elements = CollectElements(Canvas::Space::Screen, Purpose::Touching);
     std::vector<ShownElement> shown;
-    for (const Element& element : elements) {
+    for (const CanvasElement& element : elements) {
         if (element.alpha < kFaintestShown || !IsCentreVisible(element.placement, element.clip)) continue;
         const Box box = element.placement.transform.Bounds(element.placement.box);
         if (const auto* control = element.object->GetComponent<Control>()) {
@@ -93,14 +92,15 @@ std::vector<ShownElement> ListShownElements() {
 void DrawWorldCanvases() {
     const Camera* camera = Camera::Main();
     if (!camera) return;
-    std::vector<Element> elements = CollectElements(Canvas::Space::World, Purpose::Drawing);
-    std::ranges::stable_sort(elements, {}, [&](const Element& element) {
-        return std::pair(element.sortOrder, -DistanceSquared(element.placement.canvas->Position(), camera->Position()));
+    std::vector<CanvasElement> elements = CollectElements(Canvas::Space::World, Purpose::Drawing);
+    std::ranges::sort(elements, {}, [&](const CanvasElement& element) {
+        const float distance = DistanceSquared(element.placement.canvas->Position(), camera->Position());
+        return std::tuple(element.sortOrder, -distance, element.treeOrder);
     });
 
     glDepthMask(GL_FALSE);
     for (const bool isOnTop : {false, true}) {
-        for (const Element& element : elements) {
+        for (const CanvasElement& element : elements) {
             if (element.placement.canvas->isOnTop != isOnTop) continue;
             const Pose pose = WorldPoseOf(*element.placement.canvas);
             ThePainter().PaintInWorld(element, pose, PixelsPerUnit(pose, *camera));
@@ -111,13 +111,13 @@ void DrawWorldCanvases() {
     glDepthMask(GL_TRUE);
 }
 
-int DrawInterface() {
-    for (const Element& element : CollectElements(Canvas::Space::Screen, Purpose::Drawing)) {
+void DrawInterface() {
+    for (const CanvasElement& element : CollectElements(Canvas::Space::Screen, Purpose::Drawing)) {
         ThePainter().PaintOnScreen(element);
     }
     const float toClip[16] = {2 / Screen::Width(), 0, 0, 0, 0, 2 / Screen::Height(), 0, 0, 0, 0, 1, 0, -1, -1, 0, 1};
     glDisable(GL_DEPTH_TEST);
-    return ThePainter().Flush(toClip);
+    ThePainter().Flush(toClip);
 }
 
 }  // namespace engine

@@ -26,10 +26,11 @@ std::vector<Item> Measure(const Layout& layout, Vec2 room) {
     std::vector<Item> items;
     for (int i = 0; i < object.ChildCount(); ++i) {
         if (!object.Child(i).IsActive()) continue;
-        const Shape shape(object.Child(i), true);
-        if (shape.ignoresLayout) continue;
-        const bool grows = (isRow && shape.StretchesX() && room.x > 0) || (isColumn && shape.StretchesY() && room.y > 0);
-        items.push_back({i, shape.SizeIn({isColumn ? room.x : 0, isRow ? room.y : 0}), grows});
+        const Sizing sizing(object.Child(i), true);
+        if (sizing.ignoresLayout) continue;
+        const bool grows =
+            (isRow && sizing.StretchesX() && room.x > 0) || (isColumn && sizing.StretchesY() && room.y > 0);
+        items.push_back({i, sizing.SizeIn({isColumn ? room.x : 0, isRow ? room.y : 0}), grows});
     }
     return items;
 }

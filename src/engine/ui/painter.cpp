@@ -1,7 +1,5 @@
 #include "engine/ui/painter.h"
 
-#include <GLES3/gl3.h>
-
 #include "engine/input/screen.h"
 #include "engine/render/gl.h"
 #include "engine/ui/font.h"
@@ -37,22 +35,29 @@ void main() {
     result = vec4(mix(texel.rgb, dot(texel.rgb, vec3(0.3, 0.55, 0.15)) * vec3(0.86, 0.87, 0.97), ink.z), texel.a);
 })";
 
+struct Pipeline {
+    gl::Program program{kVertexShader, kFragmentShader};
+    GLint toClip = program.Uniform("toClip");
+    gl::VertexArray layout;
+    gl::Buffer vertices, indices;
+};
+
 }  // namespace
 
-void Painter::PaintOnScreen(const Element& element) {
+void Painter::PaintOnScreen(const CanvasElement& element) {
     canvasPose_ = {};
     canvasPixelsPerUnit_ = Screen::UnitScale();
     Paint(element, 1);
 }
 
-void Painter::PaintInWorld(const Element& element, const Pose& canvasPose, float pixelsPerUnit) {
+void Painter::PaintInWorld(const CanvasElement& element, const Pose& canvasPose, float pixelsPerUnit) {
     canvasPose_ = canvasPose;
     canvasPixelsPerUnit_ = pixelsPerUnit;
     Paint(element, pixelsPerUnit);
 }
 
-void Painter::Paint(const Element& element, float canvasPixelsPerUnit) {
-    const Affine& transform = element.placement.transform;
+void Painter::Paint(const CanvasElement& element, float canvasPixelsPerUnit) {
+    const Transform2D& transform = element.placement.transform;
     pixelsPerUnit_ = std::max(transform.right.Length(), transform.up.Length()) * canvasPixelsPerUnit;
     if (pixelsPerUnit_ <= 0) return;
     for (const auto& component : element.object->Components()) {
@@ -127,36 +132,20 @@ void Painter::Clip(float Vec2::* axis, float limit, float side) {
     polygon_.swap(clipped_);
 }
 
-void Painter::DescribeVertices() {
-    const std::pair<int, size_t> attributes[] = {{3, offsetof(Vertex, position)},
-                                                 {2, offsetof(Vertex, uv)},
-                                                 {4, offsetof(Vertex, color)},
-                                                 {3, offsetof(Vertex, ink)}};
-    for (GLuint location = 0; const auto& [floats, offset] : attributes) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
-    }
-}
+void Painter::Flush(const float* toClip) {
+    if (batches_.empty()) return;
+    // Never destroyed: the context is gone by the time that statics are.
+    static const Pipeline& pipeline = *new Pipeline;
+    pipeline.layout.Bind();
+    pipeline.vertices.Upload(GL_ARRAY_BUFFER, vertices_);
+    pipeline.indices.Upload(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    gl::SetAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    gl::SetAttribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    gl::SetAttribute(2, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, color));
+    gl::SetAttribute(3, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, ink));
 
-int Painter::Flush(const float* toClip) {
-    if (batches_.empty()) return 0;
-    static const GLuint program = gl::MakeProgram("interface", kVertexShader, kFragmentShader);
-    static const GLint toClipLocation = glGetUniformLocation(program, "toClip");
-    static GLuint layout = 0, buffers[2] = {};
-    const bool isFirst = layout == 0;
-    if (isFirst) {
-        glGenVertexArrays(1, &layout);
-        glGenBuffers(2, buffers);
-    }
-    glBindVertexArray(layout);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-    if (isFirst) DescribeVertices();
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices_) * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices_) * sizeof(uint32_t), indices_.data(), GL_STREAM_DRAW);
-
-    glUseProgram(program);
-    glUniformMatrix4fv(toClipLocation, 1, GL_FALSE, toClip);
+    pipeline.program.Use();
+    glUniformMatrix4fv(pipeline.toClip, 1, GL_FALSE, toClip);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -169,11 +158,10 @@ int Painter::Flush(const float* toClip) {
     }
     glBindVertexArray(0);
 
-    const int calls = int(batches_.size());
+    gl::drawCalls += int(batches_.size());
     vertices_.clear();
     indices_.clear();
     batches_.clear();
-    return calls;
 }
 
 }  // namespace engine

@@ -20,10 +20,10 @@ public:
     };
 
     // Paints the graphics of the element's object. For a canvas in the world, `pixelsPerUnit` is how large it appears.
-    void PaintOnScreen(const Element& element);
-    void PaintInWorld(const Element& element, const Pose& canvasPose, float pixelsPerUnit);
-    // Draws and forgets what was painted; `toClip` is a column-major matrix. Returns the number of draw calls.
-    int Flush(const float* toClip);
+    void PaintOnScreen(const CanvasElement& element);
+    void PaintInWorld(const CanvasElement& element, const Pose& canvasPose, float pixelsPerUnit);
+    // Draws and forgets what was painted; `toClip` is a column-major matrix.
+    void Flush(const float* toClip);
 
     // For graphics, in their object's units.
     float PixelsPerUnit() const { return pixelsPerUnit_; }
@@ -50,11 +50,10 @@ private:
         int indexCount = 0;
     };
 
-    void Paint(const Element& element, float canvasPixelsPerUnit);
+    void Paint(const CanvasElement& element, float canvasPixelsPerUnit);
     void Clip(float Vec2::* axis, float limit, float side);
-    static void DescribeVertices();
 
-    Element element_;
+    CanvasElement element_;
     Pose canvasPose_;
     float pixelsPerUnit_ = 1, canvasPixelsPerUnit_ = 1;
     std::vector<Corner> polygon_, clipped_;

@@ -20,21 +20,21 @@ Box AroundPivot(Vec2 size, Vec2 pivot) {
 
 }  // namespace
 
-std::optional<Vec2> Affine::Undo(Vec2 point) const {
+std::optional<Vec2> Transform2D::Undo(Vec2 point) const {
     const float area = right.x * up.y - right.y * up.x;
     if (std::abs(area) < 1e-12f) return std::nullopt;
     const Vec2 way = point - origin;
     return Vec2{way.x * up.y - way.y * up.x, way.y * right.x - way.x * right.y} / area;
 }
 
-Box Affine::Bounds(const Box& box) const {
+Box Transform2D::Bounds(const Box& box) const {
     const Vec2 half = box.Size() / 2, centre = (*this)(box.Centre());
     const Vec2 reach{std::abs(right.x * half.x) + std::abs(up.x * half.y),
                      std::abs(right.y * half.x) + std::abs(up.y * half.y)};
     return {centre - reach, centre + reach};
 }
 
-Shape::Shape(const Object& object, bool isLaidOut) : object(object) {
+Sizing::Sizing(const Object& object, bool isLaidOut) : object(object) {
     if (const auto* rect = object.GetComponent<Rect>()) {
         anchor = rect->anchor;
         pivot = rect->pivot;
@@ -46,9 +46,9 @@ Shape::Shape(const Object& object, bool isLaidOut) : object(object) {
     }
 }
 
-Vec2 Shape::SizeIn(Vec2 room) const {
-    const Vec2 stretched = room * (anchor.max - anchor.min) + size -
-                           Vec2{margin.left + margin.right, margin.top + margin.bottom};
+Vec2 Sizing::SizeIn(Vec2 room) const {
+    const Vec2 stretched =
+        room * (anchor.max - anchor.min) + size - Vec2{margin.left + margin.right, margin.top + margin.bottom};
     const bool hasWidth = StretchesX() ? room.x > 0 : size.x > 0;
     const bool hasHeight = StretchesY() ? room.y > 0 : size.y > 0;
     const Vec2 given{std::max(0.f, StretchesX() ? stretched.x : size.x),
@@ -60,25 +60,26 @@ Vec2 Shape::SizeIn(Vec2 room) const {
 
 Placement PlaceCanvas(const Canvas& canvas) {
     if (canvas.space == Canvas::Space::World) {
-        const Shape shape(canvas.GetObject(), false);
-        return {{}, AroundPivot(shape.SizeIn({}), shape.pivot), &canvas};
+        const Sizing sizing(canvas.GetObject(), false);
+        return {{}, AroundPivot(sizing.SizeIn({}), sizing.pivot), &canvas};
     }
     const float scale = Screen::UnitScale();
     return {{Screen::Centre(), {scale, 0}, {0, scale}}, AroundPivot(Screen::Size() / scale, {0.5f, 0.5f}), &canvas};
 }
 
 Placement PlaceChild(const Placement& parent, const Object& child, const std::optional<Box>& slot) {
-    const Shape shape(child, slot.has_value());
-    Box area{parent.box.At(shape.anchor.min), parent.box.At(shape.anchor.max)};
-    const float x = shape.StretchesX(), y = shape.StretchesY();
-    area = slot.value_or(area.Inset({shape.margin.left * x, shape.margin.top * y, shape.margin.right * x,
-                                     shape.margin.bottom * y}));
+    const Sizing sizing(child, slot.has_value());
+    Box area{parent.box.At(sizing.anchor.min), parent.box.At(sizing.anchor.max)};
+    const float x = sizing.StretchesX(), y = sizing.StretchesY();
+    area = slot.value_or(
+        area.Inset({sizing.margin.left * x, sizing.margin.top * y, sizing.margin.right * x, sizing.margin.bottom * y}));
 
     const Pose& pose = child.LocalPose();
-    const Affine local{area.At(shape.pivot) + pose.position.XY(), (pose.rotation * Vec3::Right()).XY() * pose.scale.x,
-                       (pose.rotation * Vec3::Up()).XY() * pose.scale.y};
-    const Vec2 size = slot ? slot->Size() : shape.SizeIn(parent.box.Size());
-    return {parent.transform * local, AroundPivot(size, shape.pivot), parent.canvas};
+    const Transform2D local{area.At(sizing.pivot) + pose.position.XY(),
+                            (pose.rotation * Vec3::Right()).XY() * pose.scale.x,
+                            (pose.rotation * Vec3::Up()).XY() * pose.scale.y};
+    const Vec2 size = slot ? slot->Size() : sizing.SizeIn(parent.box.Size());
+    return {parent.transform * local, AroundPivot(size, sizing.pivot), parent.canvas};
 }
 
 std::optional<Placement> Place(const Object& object) {

@@ -6,12 +6,12 @@
 namespace engine {
 
 // A move, turn and stretch of the plane.
-struct Affine {
+struct Transform2D {
     Vec2 origin, right{1, 0}, up{0, 1};
 
     constexpr Vec2 Turn(Vec2 way) const { return right * way.x + up * way.y; }
     constexpr Vec2 operator()(Vec2 point) const { return origin + Turn(point); }
-    constexpr Affine operator*(const Affine& inner) const {
+    constexpr Transform2D operator*(const Transform2D& inner) const {
         return {(*this)(inner.origin), Turn(inner.right), Turn(inner.up)};
     }
     // Nothing when the plane has been squashed flat.
@@ -21,14 +21,14 @@ struct Affine {
 
 struct Placement {
     // From the object's units, around its pivot, to pixels (on the screen) or to the canvas's units (in the world).
-    Affine transform;
+    Transform2D transform;
     Box box;
     const Canvas* canvas = nullptr;
 };
 
 // How an object is anchored and sized, with or without a `Rect`.
-struct Shape {
-    Shape(const Object& object, bool isLaidOut);
+struct Sizing {
+    Sizing(const Object& object, bool isLaidOut);
 
     bool StretchesX() const { return anchor.max.x > anchor.min.x; }
     bool StretchesY() const { return anchor.max.y > anchor.min.y; }

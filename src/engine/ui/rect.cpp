@@ -9,7 +9,7 @@ namespace {
 
 Vec2 ThroughCamera(Vec3 point) {
     const Camera* camera = Camera::Main();
-    return camera ? camera->WorldToScreen(point).XY() : Screen::Centre();
+    return camera ? camera->WorldToScreenPoint(point).XY() : Screen::Centre();
 }
 
 // From where a placement's transform leads, to the screen.
@@ -46,7 +46,7 @@ void Rect::Describe(Fields& fields) {
 
 Vec2 BoxSize(const Object& object) {
     const std::optional<Placement> placement = Place(object);
-    return placement ? placement->box.Size() : Shape(object, false).SizeIn({});
+    return placement ? placement->box.Size() : Sizing(object, false).SizeIn({});
 }
 
 Vec2 ScreenPosition(const Object& object) {
@@ -72,7 +72,7 @@ Vec3 LocalPositionAt(const Object& object, Vec2 screenPosition) {
 
 void SetParentOnScreen(Object& object, Object& parent) {
     const std::optional<Placement> before = Place(object);
-    const Vec2 pivot = Shape(object, false).pivot;
+    const Vec2 pivot = Sizing(object, false).pivot;
     object.SetParent(&parent, false);
     const std::optional<Placement> holder = Place(parent);
     if (!before || !holder) return;

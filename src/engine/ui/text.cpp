@@ -95,8 +95,9 @@ void Text::Paint(Painter& painter, const Box& box) const {
         const Ink ink = painter.GlyphInk(size, growth);
         for (const Letter& letter : block.letters) {
             if (letter.character <= ' ') continue;
-            const Vec2 pen{box.min.x + (box.Size().x - block.lineLengths[letter.line] * size) * across + letter.x * size,
-                           top - (0.5f + float(letter.line) * lineHeight + drop) * size};
+            const Vec2 pen{
+                box.min.x + (box.Size().x - block.lineLengths[letter.line] * size) * across + letter.x * size,
+                top - (0.5f + float(letter.line) * lineHeight + drop) * size};
             if (!painter.CanSee({pen - Vec2{size, size}, pen + Vec2{2 * size, size}})) continue;
             const font::Glyph& glyph = font::GlyphOf(letter.character);
             if (!glyph.field.texture) continue;
@@ -106,7 +107,9 @@ void Text::Paint(Painter& painter, const Box& box) const {
 
     if (outline > 0) {
         // Outlines overlap, so they fade faster than the letters, which would otherwise turn dark.
-        const auto edgeColor = [&](const Letter&) { return outlineColor.WithAlpha(outlineColor.a * color.a * color.a); };
+        const auto edgeColor = [&](const Letter&) {
+            return outlineColor.WithAlpha(outlineColor.a * color.a * color.a);
+        };
         if (shadow > 0) paintLetters(std::min(outline, kWidestOutline), shadow, edgeColor);
         paintLetters(std::min(outline, kWidestOutline), 0, edgeColor);
     }

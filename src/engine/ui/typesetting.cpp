@@ -48,7 +48,8 @@ std::vector<Letter> ReadLetters(std::string_view text, bool readsTags) {
             continue;
         }
         const char32_t character = rest[0] == '\t' ? ' ' : rest[0];
-        if (character != '\r') letters.push_back({character, colors.empty() ? std::nullopt : std::optional(colors.back())});
+        if (character != '\r')
+            letters.push_back({character, colors.empty() ? std::nullopt : std::optional(colors.back())});
         rest.remove_prefix(1);
     }
     return letters;
