@@ -70,16 +70,20 @@ void WindowLoop::Handle(const SDL_Event& event) {
         case SDL_QUIT: return application_.Quit();
         case SDL_WINDOWEVENT: return HandleWindowChange(event.window.event);
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) Input::Press(kMouseFinger, MouseAt(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                Input::Press(kMouseFinger, MouseAt(event.button.x, event.button.y));
             return;
         case SDL_MOUSEMOTION:
-            if (event.motion.state & SDL_BUTTON_LMASK) Input::Drag(kMouseFinger, MouseAt(event.motion.x, event.motion.y));
+            if (event.motion.state & SDL_BUTTON_LMASK)
+                Input::Drag(kMouseFinger, MouseAt(event.motion.x, event.motion.y));
             return;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) Input::Lift(kMouseFinger);
             return;
-        case SDL_FINGERDOWN: return Input::Press(int(event.tfinger.fingerId), FingerAt(event.tfinger.x, event.tfinger.y));
-        case SDL_FINGERMOTION: return Input::Drag(int(event.tfinger.fingerId), FingerAt(event.tfinger.x, event.tfinger.y));
+        case SDL_FINGERDOWN:
+            return Input::Press(int(event.tfinger.fingerId), FingerAt(event.tfinger.x, event.tfinger.y));
+        case SDL_FINGERMOTION:
+            return Input::Drag(int(event.tfinger.fingerId), FingerAt(event.tfinger.x, event.tfinger.y));
         case SDL_FINGERUP: return Input::Lift(int(event.tfinger.fingerId));
         case SDL_TEXTINPUT: return Input::Type(event.text.text);
         case SDL_KEYDOWN:

@@ -60,7 +60,8 @@ Condition Condition::Parse(Words& words, Session& session) {
                 [name] { return SceneRoot().Find(name) ? "it is hidden" : "there is no such object"; }};
     }
     if (kind == "hidden") {
-        return {[name] { return FindShown(name).empty(); }, [name] { return FindShown(name)[0]->Path() + " is shown"; }};
+        return {[name] { return FindShown(name).empty(); },
+                [name] { return FindShown(name)[0]->Path() + " is shown"; }};
     }
     throw Failure(fmt::format("unknown condition \"{}\"", kind));
 }

@@ -46,7 +46,8 @@ bool IsInSight(const Object& object) {
 bool IsReachable(const Object& object) {
     const Object* target = TouchTargetAt(ScreenCentre(object));
     if (!target) return false;
-    return target == &object || target->IsInside(object) || (object.IsInside(*target) && target->GetComponent<Control>());
+    return target == &object || target->IsInside(object) ||
+           (object.IsInside(*target) && target->GetComponent<Control>());
 }
 
 Session::Session(const std::string& dataFolder, desktop::Letterbox size) : size_(size), application_(dataFolder) {

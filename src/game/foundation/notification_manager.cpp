@@ -42,7 +42,8 @@ void NotificationManager::AndroidNotification(double fireTime, const std::string
 }
 
 void NotificationManager::CreateNotificationChannel(const std::string& identifier) {
-    Platform::GetNotifications().RegisterChannel({identifier, "Default Channel", "Generic notifications", kHighImportance});
+    Platform::GetNotifications().RegisterChannel(
+        {identifier, "Default Channel", "Generic notifications", kHighImportance});
 }
 
 }  // namespace game
