@@ -2,7 +2,6 @@
 // look, so its object's scale and its images' colours stay free for others to animate.
 #pragma once
 
-#include "engine/audio/audio.h"
 #include "engine/ui/control.h"
 
 namespace engine {
@@ -18,7 +17,8 @@ public:
 
     Event<> OnClick;
 
-    Sound sound;
+    // The name of the sound of a tap; empty for none.
+    std::string sound;
     float pressedScale = 0.92f;
     bool greysOut = true;
 

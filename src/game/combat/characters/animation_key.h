@@ -9,6 +9,8 @@ inline constexpr std::string_view Walk = "Walk";
 // A trigger, except on the player, where it is a bool.
 inline constexpr std::string_view Attack = "Attack";
 inline constexpr std::string_view AttackCounter = "AttackCounter";
+// Starts one swing of the hero.
+inline constexpr std::string_view Swing = "Swing";
 inline constexpr std::string_view Skill = "Skill";
 inline constexpr std::string_view WalkBlend = "WalkBlend";
 inline constexpr std::string_view ShopIdle = "ShopIdle";

@@ -36,9 +36,6 @@ public:
 protected:
     // Hits everyone now in the character's reach, last first, spread over frames so that a crowd costs no hitch.
     void HitAllInReach();
-
-private:
-    Sequence HitInTurn(std::vector<Handle<CharacterBase>> targets);
 };
 
 }  // namespace game

@@ -32,6 +32,8 @@ protected:
     // Leaves `posUI` behind, for as long as a damage number needs it.
     void DetachPosUI() const;
     void SpawnDeathParticle() const;
+    // The two above, then `Death`.
+    void DieOfHit(CharacterBase* origin, float damage, SkillScriptable* skill);
     // Marks the character dead, raises its death event with the record and removes its object.
     void Die(const DeathData& deathData);
 

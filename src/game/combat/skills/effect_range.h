@@ -7,7 +7,7 @@
 namespace game {
 
 // The living characters of one kind that are in a reach. One with several colliders is listed once for each.
-class RangeList : public Entity {
+class RangeList {
 public:
     using FindCharacter = CharacterBase* (*)(Object&);
 
@@ -16,15 +16,23 @@ public:
     // True when the collider belongs to a character of this list's kind (for entering, a living one).
     bool EnterRange(Collider& collider);
     bool ExitRange(Collider& collider);
-    void RemoveTarget(const CharacterBase* character);
+    void Clear() { entries_.clear(); }
 
-    const std::vector<Handle<CharacterBase>>& GetList();
-    int GetCount() { return int(GetList().size()); }
+    void AppendTo(std::vector<Handle<CharacterBase>>& characters);
+    int GetCount();
     int GetAttackableCount();
 
 private:
+    struct Entry {
+        Handle<Collider> collider;
+        Handle<CharacterBase> character;
+    };
+
+    // Neither a death nor a hidden collider ends a contact, so every reader drops those first.
+    const std::vector<Entry>& Present();
+
     FindCharacter find_;
-    std::vector<Handle<CharacterBase>> charactersInRange_;
+    std::vector<Entry> entries_;
 };
 
 class EffectRange : public Component {
@@ -46,7 +54,7 @@ public:
     int GetAttackableCount();
 
 private:
-    std::deque<RangeList> rangeLists_;
+    std::vector<RangeList> rangeLists_;
 };
 
 }  // namespace game

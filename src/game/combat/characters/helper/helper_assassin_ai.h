@@ -9,6 +9,8 @@ class ParticleSystem;
 
 namespace game {
 
+class EnemyBase;
+
 class HelperAssassinAI : public HelperWithSkillAI {
 public:
     void Describe(Fields& fields) override;
@@ -28,9 +30,9 @@ protected:
 
 private:
     void BeginBackstabSkill();
-    Sequence Backstab(Handle<CharacterBase> enemy);
+    Sequence Backstab(Handle<EnemyBase> enemy);
     void EndBackstab(bool isForceStop);
-    CharacterBase* GetBackstabEnemy(const MansionRoom& room) const;
+    EnemyBase* GetBackstabEnemy(const MansionRoom& room) const;
     void SetWarping(bool isWarping);
     void LeaveShadows();
 

@@ -2,6 +2,7 @@
 // several levels, each in a tint of its own.
 #pragma once
 
+#include "engine/render/model.h"
 #include "game/combat/characters/item_type.h"
 #include "game/prelude.h"
 
@@ -27,7 +28,7 @@ public:
 private:
     Sequence ShowAccessories();
 
-    std::vector<std::string> shapes_;
+    std::vector<ModelAsset> shapes_;
     // One for each level of a tier.
     std::vector<Color> tints_;
 };

@@ -20,7 +20,6 @@ public:
 
     float Health() const override;
     void SetHealth(float value) override;
-    bool HasSavedHealth() const;
 
     HealthSystemBase* Init(CharacterBase* character) override;
     void Hit(CharacterBase* origin, Vec3 originPos, float damage, SkillScriptable* skill) override;
@@ -39,9 +38,6 @@ public:
     // What is left of the vendor's shield.
     float extraHealth = 0;
     Handle<Player> player;
-
-protected:
-    void DieOfHit(CharacterBase* origin, float damage, SkillScriptable* skill);
 
 private:
     Sequence TakeVendorShield();

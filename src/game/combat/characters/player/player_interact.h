@@ -51,7 +51,7 @@ private:
     Sequence FillMeter();
     Sequence PayPad();
     Sequence ThrowKeys(Handle<Object> cave);
-    Tween Toss(const Template<>& piece, Vec3 to, Callback onLanded) const;
+    void Toss(const Template<>& piece, Vec3 to, Callback onLanded) const;
     void ShowRing(bool isOpen) const;
 };
 
