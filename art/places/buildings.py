@@ -5,15 +5,14 @@ from kit.mesh import GLASS, GLOW, join
 from kit.shapes import box, cone, cylinder, disc, dome, extrude, lathe, sphere, star, torus
 from places import emblems, masonry, nature
 from places.parts import (CREAM, DARK_STONE, DARK_WOOD, GOLD, IRON, PALE_STONE, PALE_WOOD, RED, SOUL_FIRE, STONE, WOOD,
-                          awning, barrel, beam, block, brazier, coin_heap, crate, flame, halo, lump, post, shaded,
-                          shadow)
+                          awning, barrel, beam, block, brazier, coin_heap, crate, flame, halo, lump, post, shaded)
 
 WINDOW = "#ffe08a"
 TEAL, PURPLE = "#2fb5c4", "#7d4fd6"
 
 
 def _plot():
-    return block(8.2, 0.3, 7.4, PALE_STONE, 0.12).move(z=0.3) + shadow(7.5).move(z=0.5)
+    return block(8.2, 0.3, 7.4, PALE_STONE, 0.12).move(z=0.3)
 
 
 def _arch(width, height):
@@ -192,4 +191,4 @@ def cottage():
     fittings = (extrude(_arch(1.2, 2.1), 0.3).paint(WOOD).move(-0.8, 0, -2.1) + window.move(0.9, 1.5, -2.1)
                 + block(0.9, 2, 0.9, STONE).move(1, 3.7, 0.8) + cone(0.7, 0.4, 4).move(1, 5.7, 0.8).paint(DARK_STONE))
     return (tiled_roof(4.8, 5, 2, "#ffffff").move(y=2.8), gabled_walls(4, 2.9, 4.2, 1.7, "#ffffff"),
-            fittings + shadow(4.2))
+            fittings)

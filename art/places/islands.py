@@ -1,6 +1,5 @@
 """The pieces of the island map between levels."""
 
-import itertools
 import random
 
 from kit.model import Model
@@ -10,10 +9,10 @@ from places import nature, plane, terrain
 from places.floors import Floor
 from places.lands import PALETTES, TRAVELLED_LANDS, land_named
 from places.layout import Room, outline
-from places.parts import PALE_STONE, capped, halo, shadow
+from places.parts import PALE_STONE, capped, halo
 
 SEA_LEVEL = -4
-SPACING = 30
+SPACING = 38
 
 
 def _island(land_name):
@@ -31,8 +30,6 @@ def _island(land_name):
     def stand(mesh, heading, reach, size, height=-0.15):
         x, z = plane.step((0, 0), plane.heading_vector(heading), reach)
         model.add(mesh, (x, height, z), (0, chance.uniform(-30, 30), 0), size)
-        if height > -0.2 and size < 1:
-            model.add(shadow(2.2 * size), (x, 0, z))
 
     for i, heading in enumerate((-78, -50, -22, 24, 52, 80)):
         stand(land.props.tall[i % len(land.props.tall)], heading, 8.3, chance.uniform(0.75, 0.95))
@@ -53,12 +50,7 @@ for _name in TRAVELLED_LANDS:
 
 @asset("models/islands/sea.glb")
 def sea():
-    colors, chance = PALETTES["meadow"], random.Random("sea")
-    model = Model(terrain.sea([], colors, area=(-40, 0, 40, 110), level=SEA_LEVEL - 0.2))
-    ripple = terrain.ripple(colors)
-    for x, z in itertools.product(range(-60, 61, 10), range(-40, 130, 10)):
-        model.add(ripple, (x + chance.uniform(-4, 4), SEA_LEVEL + 0.1, z + chance.uniform(-4, 4)))
-    return model
+    return Model(terrain.sea([], PALETTES["meadow"], area=(-40, 0, 40, 110), level=SEA_LEVEL - 0.2))
 
 
 @asset("models/islands/stepping_stones.glb")
@@ -66,8 +58,8 @@ def stepping_stones():
     """From the island on the origin to the next one."""
     stone = capped(lathe([(1.7, -0.4), (1.3, 1.2)], 7, (False, True)).jitter(0.15).flat().paint("#8d93a8"), PALE_STONE)
     model = Model()
-    for i in (-1, 0, 1):
-        model.add(stone, (1.4 if i else -1.2, SEA_LEVEL, SPACING / 2 + i * 2.3), (0, i * 50, 0), 0.8)
+    for i in range(-2, 3):
+        model.add(stone, (-1.1 if i % 2 else 1.1, SEA_LEVEL, SPACING / 2 + i * 2.5), (0, i * 50, 0), 0.8)
     return model
 
 

@@ -39,27 +39,27 @@ class Props:
 
 
 PALETTES = {
-    "meadow": Palette("lawn", ("#7cc24e", "#97d058"), "#5aab48", "#dfc184", "#d8d2bd", "#e9a94c",
+    "meadow": Palette("lawn", ("#7cc24e", "#97d058"), "#5aab48", "#e6c482", "#e3d5b4", "#e9a94c",
                       ("#a9744a", "#c28d59", "#8d6a55"), ("#2297d6", "#4fd0e6", "#e6fbff"), "#cf9858", True,
-                      "#a9e0f7", "#fff3dc", "#b4c8ee", ("#e8b04c", "#fbeed2", "#f2594b", "#ffd75e")),
+                      "#a9e0f7", "#fff3dc", "#bfcbe8", ("#e8b04c", "#fbeed2", "#f2594b", "#ffd75e")),
     "swamp": Palette("wild", ("#568c58", "#84ad5c"), "#42754c", "#97835a", "#93a08c", "#a56fc4",
                      ("#54463f", "#6b5847", "#413f40"), ("#1e5e60", "#3f9a7c", "#b4e39a"), "#96794f", True,
-                     "#6fa594", "#f6f7cf", "#9dbfc4", ("#7f5aa8", "#dfe0bd", "#a56fc4", "#c4e86b")),
+                     "#6fa594", "#fff8d8", "#b9cfd6", ("#7f5aa8", "#dfe0bd", "#a56fc4", "#c4e86b")),
     "desert": Palette("slabs", ("#e8c27c", "#f1d392"), "#e3b168", "#c98a52", "#e6c290", "#35b0b0",
                       ("#cf7f48", "#e6a462", "#b0623f"), ("#169fb8", "#55dcd0", "#f2fff4"), "#e3bd88", False,
-                      "#fbe3b4", "#fff0d2", "#d2c0d6", ("#2fa8b0", "#f8e0b0", "#e8633c", "#fff1cf")),
+                      "#fbe3b4", "#fff3d8", "#c6c6d9", ("#2fa8b0", "#f8e0b0", "#e8633c", "#fff1cf")),
     "snow": Palette("wild", ("#bdd3ee", "#d8e6f7"), "#e6effb", "#93c8ea", "#a9bbd6", "#5fa8e6",
                     ("#6fb2dc", "#9ad3ee", "#5784bd"), ("#22559e", "#3f9bd6", "#e2f6ff"), "#a9805c", True,
-                    "#cde4fa", "#fff6ea", "#aec4f0", ("#4a7fd0", "#f3e6d6", "#e0483e", "#ffffff")),
+                    "#cde4fa", "#fff6ea", "#b9c6e8", ("#4a7fd0", "#f3e6d6", "#e0483e", "#ffffff")),
     "volcano": Palette("basalt", ("#443a48", "#524450"), "#4a3c46", "#94786e", "#867884", "#f0983a",
                        ("#3d3039", "#573a3c", "#b4452a"), ("#e03c14", "#ff8a1e", "#ffe070"), "#7a6a72", False,
-                       "#8a3a2c", "#ffe6cc", "#c9a4b4", ("#9c3434", "#c9b4a6", "#ff8a2a", "#ffd75e"), True),
-    "crypt": Palette("slabs", ("#464a68", "#4c5a6c"), "#42506a", "#7d3f66", "#74779c", "#4fd6c2",
-                     ("#45436a", "#5a5784", "#3f3468"), ("#2c2058", "#5c449e", "#a58be6"), "#7d80a4", False,
-                     "#382c66", "#e9e6ff", "#a5a0e0", ("#5b4a9c", "#c9c6dc", "#4fd6c2", "#b48cf0"), True),
+                       "#8a3a2c", "#fff0dc", "#cdb8c6", ("#9c3434", "#c9b4a6", "#ff8a2a", "#ffd75e"), True),
+    "crypt": Palette("slabs", ("#4a5a6c", "#4f6f72"), "#41666c", "#9c4468", "#8c96ac", "#4fd6c2",
+                     ("#45436a", "#5a5784", "#3f3468"), ("#2c2058", "#5c449e", "#a58be6"), "#949cb4", False,
+                     "#382c66", "#f4f0ff", "#b9bce0", ("#5b4a9c", "#c9c6dc", "#4fd6c2", "#b48cf0"), True),
     "hoard": Palette("slabs", ("#6b4f5e", "#7a5a60"), "#5c4458", "#b83a4b", "#a5868a", "#ffd23e",
                      ("#5c4458", "#7a5a66", "#463458"), ("#182a5c", "#2668a8", "#8fe0f5"), "#a5868a", False,
-                     "#2a2654", "#fff0d0", "#c0aad8", ("#b83a4b", "#fbeed2", "#ffd23e", "#b83a4b")),
+                     "#2a2654", "#fff0d0", "#c9bcdc", ("#b83a4b", "#fbeed2", "#ffd23e", "#b83a4b")),
 }
 
 
@@ -135,9 +135,9 @@ def _volcano():
 
 
 def _crypt():
-    stone = "#8d90b0"
+    stone = "#a8aec4"
     return Props(
-        [built.railing("#6f7296"), built.block_wall("#66698e")],
+        [built.railing("#8a90ac"), built.block_wall("#787e9c", "#6fa894")],
         built.fire_post("#787ba0", SOUL_FIRE),
         [nature.dead_tree("#4a3f5c", "#8cffe0"), built.column(stone, "#5b4a9c"), built.banner("#8a3470", "#4fd6c2"),
          nature.pine("#22384f", "#3f7078").scale(0.7, 1.1, 0.7), nature.crystals("#6a3fc4", "#e0b8ff", 1.3)],

@@ -4,7 +4,7 @@ from kit.color import darken, lighten
 from kit.mesh import join
 from kit.shapes import box, cone, cylinder, dome, extrude, lathe, sphere
 from places.parts import (CREAM, DARK_WOOD, FIRE, GOLD, IRON, PALE_WOOD, SNOW, WOOD, beam, block, brazier, capped,
-                          flame, halo, lantern, lump, post, shaded, skull)
+                          flame, halo, lump, post, shaded, skull)
 
 WALL_LENGTH = 3.2
 
@@ -67,7 +67,9 @@ def fire_post(color, fire=FIRE, metal=IRON):
 
 
 def lantern_post(color, light="#ffdd7a"):
-    return pedestal(color, 2.2) + lantern(light).scale(1.5).move(y=2.35)
+    globe = sphere(0.72, 8, 5).move(y=3.75).glow(light).gradient("#ffa53a", lighten(light, 0.7))
+    stem = lathe([(0.5, 0), (0.18, 0.4), (0.18, 1.3), (0.6, 1.65)], 6, (False, False)).move(y=1.6).paint(IRON)
+    return pedestal(color, 1.6, 1.4) + stem + globe + cone(0.3, 0.45, 5).move(y=4.4).paint(IRON)
 
 
 def totem():

@@ -129,12 +129,14 @@ def portal():
 @prop
 def cave():
     rock = "#8a7f96"
-    mound = lump((3.6, 4.2, 2.6), *shaded(rock), 2, 8).move(0, 0.6, 1.2)
+    mound = lump((3.8, 3.2, 2.6), *shaded(rock), 2, 8).move(0, 0.3, 1.9)
     arch = join(lump((1.05, 1.05, 1.2), *shaded(STONE), i, 6, 3).move(y=2.5).rotate(z=i * 36).move(0, 0.9, -1.3)
                 for i in range(-3, 4))
-    mouth = sphere((2, 2.6, 0.9), 8, 4).move(0, 0.6, -1.1).glow("#000000").gradient("#ffd75e", "#2a1638")
+    mouth = sphere((2, 2.6, 0.9), 8, 4).move(0, 0.6, -1.1).glow("#000000").gradient("#e69a2e", "#1c0f2c")
     loot = coin_heap(0.9).move(2.3, 0, -2.8) + nature.crystals("#c42a6a", "#ffb8d8", 0.5).move(-3, 0, -2)
-    return capped(mound, "#7cbf58", 0.8) + arch + mouth + loot + halo(3.2, GOLD, 0.4).move(0, 0.05, -2.4)
+    # The entrance leans back, so that the camera above looks into it.
+    entrance = (arch + mouth).move(z=1.2).rotate(x=32).move(z=-1.9)
+    return capped(mound, "#7cbf58", 0.8) + entrance + loot + halo(3.2, GOLD, 0.4).move(0, 0.05, -2.4)
 
 
 # Rewards
@@ -290,11 +292,11 @@ def ground_arrow():
 def vendor_cart():
     wheel = torus(0.9, 0.18, 10).paint(DARK_WOOD) + box(1.8, 0.14, 0.16).paint(PALE_WOOD).around(3, 15)
     wheels = wheel.rotate(x=90).move(1.2, 1.05, -1.4).mirror()
-    poles = join(post(0.11, 3.3, DARK_WOOD, 4).move(2, 1.5, z) for z in (-1, 1)).mirror()
+    poles = join(post(0.11, 3.4, DARK_WOOD, 4).move(2, 1.5, z) for z in (0.3, 1.1)).mirror()
     flasks = join((sphere(0.42, 6, 4).glow(color) + post(0.15, 0.7, CREAM, 5)).move(x, 2.6, -0.8)
                   for x, color in ((-1.2, "#ff5f6d"), (0, "#5fe08a"), (1.2, "#5fb8ff")))
     body = block(4.3, 1.3, 2.4, WOOD, 0.12).move(y=0.9).grounded() + barrel().scale(0.7).move(3, 0, -0.3)
-    roof = awning(4.9, 2.6, "#8a4fe0", GOLD).move(0, 5.3, 1.5)
+    roof = awning(4.9, 1.8, "#8a4fe0", GOLD).move(0, 5.5, 1.9)
     return body + wheels + poles + flasks + roof + lantern().move(-2.4, 3.2, -1) + shadow(3.6)
 
 

@@ -10,9 +10,6 @@ from places import plane, terrain
 from places.floors import Carpet, Floor
 from places.layout import BLOCK_SIZE, BRIDGE_WIDTH
 from places.masonry import WALL_LENGTH
-from places.parts import shadow
-
-SHADOW = shadow(1)
 
 
 def walkable(rooms, bridges=(), is_built_on=lambda spot: False):
@@ -43,10 +40,8 @@ class Scenery:
         self._rooms, self._bridges = rooms, bridges
         self._coasts = []
 
-    def put(self, mesh, spot, turn=0.0, size=1.0, shadow_radius=0.0, height=-0.15):
+    def put(self, mesh, spot, turn=0.0, size=1.0, height=-0.15):
         self.model.add(mesh, (spot[0], height, spot[1]), (0, turn, 0), size)
-        if shadow_radius:
-            self.model.add(SHADOW, (spot[0] + 0.3, 0, spot[1] + 0.2), scale=(shadow_radius, 1, shadow_radius))
 
     def add_island(self, room, reserved=(), **floor_options):
         """`reserved` lists (spot, radius) where something else is going to stand."""
@@ -69,7 +64,7 @@ class Scenery:
         self._dress_rim(room, edge, normals, widths, is_free)
         self._scatter_litter(room, lambda spot: floor.is_bare(spot) and is_free(spot))
         for spot in room.blocks:
-            self.put(self._land.props.block, spot, shadow_radius=3.8)
+            self.put(self._land.props.block, spot)
 
     def bridge_mesh(self, bridge):
         start, end = bridge.deck
@@ -83,12 +78,12 @@ class Scenery:
 
     def add_gateposts(self, bridge):
         for spot in _gateposts(bridge, -1) + _gateposts(bridge, 1):
-            self.put(self._land.props.gatepost, spot, bridge.heading, shadow_radius=2.2)
+            self.put(self._land.props.gatepost, spot, bridge.heading)
 
     def add_sea(self):
         self.model.add(terrain.sea(self._coasts, self._land.colors))
         props, chance = self._land.props, self._chance
-        islet, ripple = terrain.islet(self._land.colors), terrain.ripple(self._land.colors)
+        islet = terrain.islet(self._land.colors)
         for spot, offshore in self._open_water():
             draw = chance.random()
             if offshore > 13 and draw < 0.09:
@@ -97,8 +92,6 @@ class Scenery:
             elif draw < (0.55 if offshore < 13 else 0.25):
                 self.put(chance.choice(props.afloat), spot, chance.uniform(0, 360), chance.uniform(0.8, 1.3),
                          height=terrain.SEA_LEVEL)
-            else:
-                self.put(ripple, spot, size=chance.uniform(0.7, 1.3), height=terrain.SEA_LEVEL + 0.3)
 
     def _open_water(self):
         """Spots in the sea that the camera may see, each with its distance from the nearest coast."""
@@ -138,6 +131,7 @@ class Scenery:
 
     def _dress_rim(self, room, edge, normals, widths, is_free):
         props, chance = self._land.props, self._chance
+        tall, low = (itertools.cycle(chance.sample(kinds, len(kinds))) for kinds in (props.tall, props.low))
         trees = []
         for point, normal, width in zip(edge, normals, widths):
             for offset in (3.3, width - 1.3) if width > 6.8 else (min(3.4, width - 1),):
@@ -149,9 +143,9 @@ class Scenery:
                 has_space = all(math.dist(spot, tree) > 4.6 for tree in trees)
                 if has_space and chance.random() < 0.8 and not self._hides_play(spot):
                     trees.append(spot)
-                    self.put(chance.choice(props.tall), spot, turn, size, min(3.2, width - offset + 1))
+                    self.put(next(tall), spot, turn, size)
                 elif chance.random() < 0.7:
-                    self.put(chance.choice(props.low), spot, turn, size * 0.9, 2)
+                    self.put(next(low), spot, turn, size * 0.9)
                 else:
                     self.put(chance.choice(props.litter), spot, turn, size * 1.5)
 

@@ -5,7 +5,7 @@ import math
 
 from kit.color import darken, lighten, mix
 from kit.mesh import GLOW, GLOWING_LIQUID, LIQUID, join
-from kit.shapes import box, loft, sheet, sphere
+from kit.shapes import box, loft, sphere
 from kit.vector import clamp
 from places import plane
 from places.floors import SOIL, Carpet
@@ -83,13 +83,6 @@ def islet(colors):
     top = Carpet()
     top.add_fan(coast, (0, 0), ISLET_HEIGHT, colors.rim)
     return top.mesh() + cliffs(coast, colors, ISLET_HEIGHT, 0, spread=1)
-
-
-def ripple(colors):
-    wave = [(-1.6, 0.2), (-0.8, -0.15), (0, 0.15), (0.8, -0.15), (1.6, 0.2), (0.8, 0.15), (0, 0.5), (-0.8, 0.15)]
-    crest = sheet(wave).inside_out().rotate(x=90).paint(mix(colors.sea[1], colors.sea[2], 0.4))
-    crest = crest.material(GLOW) if colors.is_sea_glowing else crest
-    return crest + crest.place((1.7, 0, -1.3), scale=0.6)
 
 
 def bridge_mesh(length, rails, colors, chance):
