@@ -4,6 +4,7 @@
 #include "engine/animation/bone_attachment.h"
 #include "engine/audio/audio.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/particles/particle_system.h"
 #include "engine/particles/trail.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/platform.h"
 #include "engine/scene/runtime.h"
 #include "engine/storage/saved_values.h"
+#include "engine/ui/interface.h"
 
 namespace engine {
 
@@ -19,7 +21,8 @@ void RunFrame() {
     const bool isRunning = Time::Delta() > 0;
 
     Platform::DeliverNotices();
-    // Touches.
+    Input::BeginFrame();
+    DispatchTouches();
 
     Runtime::RunFirstFrameSteps();
 

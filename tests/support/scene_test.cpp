@@ -3,6 +3,8 @@
 #include "engine/audio/audio.h"
 #include "engine/content/files.h"
 #include "engine/frame.h"
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
 #include "engine/scene/runtime.h"
 #include "engine/storage/saved_values.h"
 
@@ -11,6 +13,8 @@ namespace engine {
 SceneTest::SceneTest() {
     Random = RandomStream(1);
     Time::SetScale(1);
+    Input::Reset();
+    Screen::SetSize(540, 960);
     SetLogListener([this](LogLevel level, std::string_view message) {
         if (level == LogLevel::Error) errors_.emplace_back(message);
     });

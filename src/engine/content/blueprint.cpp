@@ -104,6 +104,8 @@ Blueprint Compile(const Json& node, const std::string& parentPlace) {
     for (size_t i = 0; i < node.Keys().size(); ++i) {
         if (node.Keys()[i] != "components" && node.Keys()[i] != "children") settings.Set(node.Keys()[i], node[i]);
     }
+    // Interfaces are flat, and leave z out.
+    if (Json* position = settings.Find("position"); position && position->Size() == 2) position->Append(0);
     const Source source{settings, blueprint.place};
     Vec3 rotation;
     Fields fields(source);

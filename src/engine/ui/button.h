@@ -2,6 +2,7 @@
 // look, so its object's scale and its images' colours stay free for others to animate.
 #pragma once
 
+#include "engine/audio/audio.h"
 #include "engine/ui/control.h"
 
 namespace engine {
@@ -17,8 +18,7 @@ public:
 
     Event<> OnClick;
 
-    // The name of the sound of a tap; empty for none.
-    std::string sound;
+    Sound sound;
     float pressedScale = 0.92f;
     bool greysOut = true;
 

@@ -31,6 +31,7 @@ public:
     Handle<Text> label;
     // Shown while it is empty.
     Handle<Object> placeholder;
+    // Anchored at the left of the label.
     Handle<Object> caret;
 
 private:

@@ -31,7 +31,7 @@ std::vector<ShownElement> ListShownElements();
 
 // Draws the canvases in the world into the scene's pass, whose depth it tests but does not write.
 void DrawWorldCanvases();
-// Draws the screen's canvases over the bound framebuffer's viewport. Returns the number of draw calls.
-int DrawInterface();
+// Draws the screen's canvases over the bound framebuffer's viewport.
+void DrawInterface();
 
 }  // namespace engine

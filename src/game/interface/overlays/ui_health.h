@@ -1,0 +1,49 @@
+// The health bars that `UICharacters` keeps over the player, his helper, bosses and the arena's opponent.
+#pragma once
+
+#include "engine/ui/widgets.h"
+#include "game/prelude.h"
+
+namespace game {
+
+class CharacterBase;
+
+class UIHealth : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    virtual void SetHealth(CharacterBase& owner);
+    virtual void UpdateHealth();
+
+    Handle<CharacterBase> character;
+    Handle<Image> healthBar;
+
+protected:
+    // Moves the bar this share of the way to its character, and fills it.
+    void Show(float health, float followShare);
+
+private:
+    // Lags behind a loss, to show how much a hit took.
+    Handle<Image> lossBar_;
+};
+
+class UIHealthHelper : public UIHealth {};
+
+class UIHealthPlayer : public UIHealth {
+public:
+    void Describe(Fields& fields) override;
+    void UpdateHealth() override;
+
+    // The vendor's shield.
+    Handle<Image> extraHealthBar;
+};
+
+class UIEnemyHealth : public UIHealth {
+public:
+    void Describe(Fields& fields) override;
+    void SetHealth(CharacterBase& owner) override;
+
+    Handle<Text> txt_name;
+};
+
+}  // namespace game

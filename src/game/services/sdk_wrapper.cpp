@@ -1,0 +1,42 @@
+#include "game/services/sdk_wrapper.h"
+
+#include "engine/audio/audio.h"
+#include "game/foundation/saves/data_manager.h"
+#include "game/foundation/utilities/singleton.h"
+#include "game/services/krv_ad_manager.h"
+#include "game/services/krv_analysis.h"
+
+namespace game {
+
+REGISTER_COMPONENT(SDKWrapper);
+
+void SDKWrapper::CreationStep() {
+    ClaimPersistentInstance(Instance, this, Duplicate::RemoveComponent);
+}
+
+void SDKWrapper::ShowRewarded(const std::string& placementName, Callback finishedAction, Callback skippedAction,
+                              Callback failedAction) {
+    KRVAnalysis::LogEvent(placementName);
+    auto completion = [finishedAction, skippedAction](bool isRewarded) {
+        Time::SetScale(1);
+        (isRewarded ? finishedAction : skippedAction)();
+        Time::SetScale(1);
+    };
+    KRVAdManager::Instance->ShowRewardVideo(completion, std::move(failedAction));
+}
+
+void SDKWrapper::ShowInterstitial(Callback closeAction) {
+    if (DataManager::CurrentLevel() < 0) return closeAction();
+
+    KRVAdManager& ads = *KRVAdManager::Instance;
+    Audio::SetListenerVolume(0);
+    Time::SetScale(0);
+    auto completion = [closeAction] {
+        closeAction();
+        Time::SetScale(1);
+        Audio::SetListenerVolume(1);
+    };
+    ads.ShowInterstitialVideo({&ads, completion});
+}
+
+}  // namespace game
