@@ -57,7 +57,7 @@ PALETTES = {
     "crypt": Palette("slabs", ("#4a5a6c", "#4f6f72"), "#41666c", "#9c4468", "#8c96ac", "#4fd6c2",
                      ("#45436a", "#5a5784", "#3f3468"), ("#2c2058", "#5c449e", "#a58be6"), "#949cb4", False,
                      "#382c66", "#f4f0ff", "#b9bce0", ("#5b4a9c", "#c9c6dc", "#4fd6c2", "#b48cf0"), True),
-    "hoard": Palette("slabs", ("#6b4f5e", "#7a5a60"), "#5c4458", "#b83a4b", "#a5868a", "#ffd23e",
+    "hoard": Palette("slabs", ("#6b4f5e", "#7a5a60"), "#5c4458", "#3560c8", "#b09690", "#ffd23e",
                      ("#5c4458", "#7a5a66", "#463458"), ("#182a5c", "#2668a8", "#8fe0f5"), "#a5868a", False,
                      "#2a2654", "#fff0d0", "#c9bcdc", ("#b83a4b", "#fbeed2", "#ffd23e", "#b83a4b")),
 }

@@ -63,13 +63,13 @@ def pedestal(color, height=2.4, width=1.7):
 
 
 def fire_post(color, fire=FIRE, metal=IRON):
-    return pedestal(color) + brazier(metal, fire).move(y=2.4) + halo(3.6, fire[0], 0.2).move(y=0.04)
+    return pedestal(color) + brazier(metal, fire).move(y=2.4) + halo(3.6, fire[0], 0.2).move(y=0.2)
 
 
 def lantern_post(color, light="#ffdd7a"):
-    globe = sphere(0.72, 8, 5).move(y=3.75).glow(light).gradient("#ffa53a", lighten(light, 0.7))
-    stem = lathe([(0.5, 0), (0.18, 0.4), (0.18, 1.3), (0.6, 1.65)], 6, (False, False)).move(y=1.6).paint(IRON)
-    return pedestal(color, 1.6, 1.4) + stem + globe + cone(0.3, 0.45, 5).move(y=4.4).paint(IRON)
+    globe = sphere(0.72, 8, 5).move(y=3.75).glow(light).gradient("#ffa53a", lighten(light, 0.3))
+    stem = lathe([(0.5, 0), (0.18, 0.4), (0.18, 1.3), (0.4, 1.5)], 6, (False, False)).move(y=1.6).paint(IRON)
+    return pedestal(color, 1.6, 1.4) + stem + globe + halo(3, light, 0.25).move(y=0.2)
 
 
 def totem():
