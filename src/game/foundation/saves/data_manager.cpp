@@ -10,6 +10,7 @@ namespace {
 namespace keys = PlayerPrefKeys;
 
 constexpr int kDefaultUnlockCost = 100;
+constexpr int kLastLevel = 9999;
 
 SavedInt StoredItemLevel(ItemType type) {
     return SavedInt(ToText(type), 1);
@@ -35,9 +36,9 @@ void DataManager::SetSoul(float value) {
     OnSoulUpdate.Raise();
 }
 
-// Levels index lists, so one that a damaged save has made negative reads as the lowest.
+// Levels index lists and count islands, so whatever a damaged save holds is read within bounds.
 int DataManager::CurrentLevel() {
-    return std::max(SavedInt(keys::PlayerLevel).Get(), 0);
+    return std::clamp(SavedInt(keys::PlayerLevel).Get(), 0, kLastLevel);
 }
 void DataManager::SetCurrentLevel(int value) {
     SavedInt(keys::PlayerLevel).Set(value);
@@ -45,7 +46,7 @@ void DataManager::SetCurrentLevel(int value) {
     if (MaxOpenedMap() < CurrentLevel()) SavedInt(keys::MaxOpenedMap).Set(CurrentLevel());
 }
 int DataManager::MaxOpenedMap() {
-    return std::max(SavedInt(keys::MaxOpenedMap).Get(), 0);
+    return std::clamp(SavedInt(keys::MaxOpenedMap).Get(), 0, kLastLevel);
 }
 
 // The sword has two keys. The larger counts, and the second is written only while it is ahead.

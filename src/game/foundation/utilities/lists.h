@@ -1,4 +1,4 @@
-// Shuffling, from the game's one random source. For a single random element there is `Random.Pick`.
+// Reordering lists. Shuffles draw from the game's one random source; for a single element there is `Random.Pick`.
 #pragma once
 
 #include <numeric>
@@ -32,6 +32,14 @@ template <class T>
 void ShuffleWithGivenArray(std::vector<T>& list, const std::vector<int>& order) {
     const std::vector<T> old = list;
     for (size_t i = 0; i < list.size(); ++i) list[i] = old.at(order.at(i));
+}
+
+// Sorts a short list by `key(element)`, lowest first; equal ones keep their order.
+template <class T, class Key>
+void StableSortBy(std::vector<T>& list, Key key) {
+    for (auto next = list.begin(); next != list.end(); ++next) {
+        std::rotate(std::ranges::upper_bound(list.begin(), next, key(*next), {}, key), next, next + 1);
+    }
 }
 
 }  // namespace game

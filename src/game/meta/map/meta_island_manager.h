@@ -1,0 +1,67 @@
+// The map between levels: a line of islands along +z, one for each level reached and a few beyond. Normally only the
+// current level's is shown; in the select view the player swipes along the line and picks another.
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game {
+
+class MetaIsland;
+struct LevelList;
+struct TouchInput;
+
+class MetaIslandManager : public Component {
+public:
+    static inline Handle<MetaIslandManager> Instance;
+
+    void Describe(Fields& fields) override;
+    void CreationStep() override;
+    void FirstFrameStep() override;
+
+    void OpenIslandSelectView();
+    // "Forward" is the way that the islands move: toward the earlier ones.
+    void MoveOtherIsland(bool isMoveForward);
+    void SelectIsland();
+    bool IsIslandAvaible() const;
+    MetaIsland* CurrentSelectedIsland() const { return SpawnedIslands.at(CurrentIslandOnScreenIndex); }
+    Vec3 IslandPositionCalculation(int index) const { return Vec3::Forward() * DistanceBetweenMaps * float(index); }
+
+    void OpenViewAllIsland();
+    void CloseViewExceptSelected();
+    void CloseAllIslands();
+
+    Event<> OnIslandSellect, OnIslandSellectView;
+
+    Template<MetaIsland> metaIsland;
+    Asset<LevelList> CurvedLevelList;
+    // Carries the camera's anchors along the line.
+    Handle<Object> CameraContainers;
+    float DistanceBetweenMaps = 15;
+    // By level.
+    std::vector<Handle<MetaIsland>> SpawnedIslands;
+    int CurrentIslandOnScreenIndex = 0;
+
+private:
+    void SetupSettings();
+    void MoveCamera();
+    void UpdateLevelText() const;
+};
+
+// Opens the select view from the map button, and turns swipes into steps while it is open. Beside the manager.
+class MetaIslandTouchController : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void MapSelectMenuOn();
+    void SubscribeOnTouchMove();
+    void UnSubscribeOnTouchMove();
+    void OnTouchMoved(const TouchInput& touch);
+
+    // The least way of a finger in one frame that counts as a swipe, in pixels.
+    float Sensivity = 0;
+
+private:
+    double activateDelay_ = 0;
+};
+
+}  // namespace game
