@@ -12,7 +12,9 @@ constexpr float kBonusStripHalfWidth = 17;
 
 REGISTER_COMPONENT(CameraController);
 
-void CameraController::Describe(Fields& fields) { BIND_FIELDS(fields, isZoomIn, zoomIn, zoomOut); }
+void CameraController::Describe(Fields& fields) {
+    BIND_FIELDS(fields, isZoomIn, zoomIn, zoomOut);
+}
 
 void CameraController::CreationStep() {
     ClaimInstance(Instance, this, Duplicate::RemoveComponent);

@@ -15,11 +15,17 @@ void AnimationEventHandler::CreationStep() {
     Handle(GetComponent<Animator>())->OnClipEvent.Subscribe(this, &AnimationEventHandler::HandleClipEvent);
 }
 
-void AnimationEventHandler::Attack() { characterBase->attackSystemBase->ApplyDamage(); }
+void AnimationEventHandler::Attack() {
+    characterBase->attackSystemBase->ApplyDamage();
+}
 
-void AnimationEventHandler::EndAttack() { characterBase->attackSystemBase->EndAttack(); }
+void AnimationEventHandler::EndAttack() {
+    characterBase->attackSystemBase->EndAttack();
+}
 
-void AnimationEventHandler::AttackSound() { characterBase->attackSystemBase->SwordSound(); }
+void AnimationEventHandler::AttackSound() {
+    characterBase->attackSystemBase->SwordSound();
+}
 
 void AnimationEventHandler::HandleClipEvent(std::string_view name) {
     if (name == "Attack") {
@@ -31,9 +37,13 @@ void AnimationEventHandler::HandleClipEvent(std::string_view name) {
     }
 }
 
-void SkillAnimationEventHandler::Skill() { Handle(characterBase->GetComponent<SkillSystemBase>())->Attack(); }
+void SkillAnimationEventHandler::Skill() {
+    Handle(characterBase->GetComponent<SkillSystemBase>())->Attack();
+}
 
-void SkillAnimationEventHandler::EndSkill() { Handle(characterBase->GetComponent<SkillSystemBase>())->EndAttack(); }
+void SkillAnimationEventHandler::EndSkill() {
+    Handle(characterBase->GetComponent<SkillSystemBase>())->EndAttack();
+}
 
 void SkillAnimationEventHandler::HandleClipEvent(std::string_view name) {
     if (name == "Skill") {

@@ -7,11 +7,17 @@ namespace game {
 
 REGISTER_COMPONENT(AnimationSystemBase);
 
-void AnimationSystemBase::Describe(Fields& fields) { BIND_FIELDS(fields, attackSpeed); }
+void AnimationSystemBase::Describe(Fields& fields) {
+    BIND_FIELDS(fields, attackSpeed);
+}
 
-void AnimationSystemBase::CreationStep() { animator = GetComponentInChildren<Animator>(true); }
+void AnimationSystemBase::CreationStep() {
+    animator = GetComponentInChildren<Animator>(true);
+}
 
-void AnimationSystemBase::FirstFrameStep() { SetAttackSpeed(1); }
+void AnimationSystemBase::FirstFrameStep() {
+    SetAttackSpeed(1);
+}
 
 void AnimationSystemBase::DisableStep() {
     StopSequences();
@@ -24,9 +30,13 @@ AnimationSystemBase* AnimationSystemBase::Init(CharacterBase* character) {
     return this;
 }
 
-void AnimationSystemBase::AttackAnimation(std::string_view key, bool) { SetTrigger(key); }
+void AnimationSystemBase::AttackAnimation(std::string_view key, bool) {
+    SetTrigger(key);
+}
 
-void AnimationSystemBase::SkillAnimation(std::string_view key, std::string_view) { SetTrigger(key); }
+void AnimationSystemBase::SkillAnimation(std::string_view key, std::string_view) {
+    SetTrigger(key);
+}
 
 void AnimationSystemBase::SetBool(std::string_view key, bool value) {
     if (animator) animator->SetBool(key, value);
@@ -40,7 +50,9 @@ void AnimationSystemBase::SetTrigger(std::string_view key) {
     if (animator) animator->SetTrigger(key);
 }
 
-void AnimationSystemBase::ReviewAnimation() { SetTrigger(AnimationKey::Review); }
+void AnimationSystemBase::ReviewAnimation() {
+    SetTrigger(AnimationKey::Review);
+}
 
 void AnimationSystemBase::SetAttackSpeed(float effect, bool isTemporary, float duration, const Template<>& slowObject) {
     SetFloat(AnimationKey::AttackSpeed, attackSpeed * effect);

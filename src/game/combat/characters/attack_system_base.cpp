@@ -6,7 +6,9 @@
 
 namespace game {
 
-void AttackSystemBase::Describe(Fields& fields) { BIND_FIELDS(fields, attackRange, soundHolder, cooldown); }
+void AttackSystemBase::Describe(Fields& fields) {
+    BIND_FIELDS(fields, attackRange, soundHolder, cooldown);
+}
 
 AttackSystemBase* AttackSystemBase::Init(CharacterBase* character) {
     characterBase = character;
@@ -22,7 +24,9 @@ void AttackSystemBase::EndAttack() {
     isAttack = false;
 }
 
-float AttackSystemBase::CalculateDamage() { return characterBase->characterStats.damage; }
+float AttackSystemBase::CalculateDamage() {
+    return characterBase->characterStats.damage;
+}
 
 void AttackSystemBase::HitAllInReach() {
     Start(Strike::HitInTurn({characterBase, Position(), CalculateDamage()}, characterBase->effectRange->GetList()));

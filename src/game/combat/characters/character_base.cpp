@@ -13,14 +13,18 @@ namespace game {
 
 REGISTER_COMPONENT(EmptyCharacter);
 
-void CharacterBase::Describe(Fields& fields) { BIND_FIELDS(fields, posUI, posParticle); }
+void CharacterBase::Describe(Fields& fields) {
+    BIND_FIELDS(fields, posUI, posParticle);
+}
 
 void CharacterBase::CreationStep() {
     BindSystems();
     effectRange = GetComponentInChildren<EffectRange>();
 }
 
-bool CharacterBase::IsAlive() const { return healthSystemBase && !healthSystemBase->isDeath; }
+bool CharacterBase::IsAlive() const {
+    return healthSystemBase && !healthSystemBase->isDeath;
+}
 
 void CharacterBase::BindSystems() {
     if (auto* animation = GetComponent<AnimationSystemBase>()) animationSystemBase = animation->Init(this);

@@ -9,9 +9,13 @@ namespace game {
 
 REGISTER_COMPONENT(MovementSystemBase);
 
-void MovementSystemBase::Describe(Fields& fields) { BIND_FIELDS(fields, rotationSpeed, movementSpeed); }
+void MovementSystemBase::Describe(Fields& fields) {
+    BIND_FIELDS(fields, rotationSpeed, movementSpeed);
+}
 
-void MovementSystemBase::CreationStep() { agent = GetComponent<NavAgent>(); }
+void MovementSystemBase::CreationStep() {
+    agent = GetComponent<NavAgent>();
+}
 
 void MovementSystemBase::DisableStep() {
     StopSequences();
@@ -29,7 +33,8 @@ MovementSystemBase* MovementSystemBase::Init(CharacterBase* character) {
 
 void MovementSystemBase::Move(Vec3 destination) {
     if (!agent->IsEnabled() || !agent->SetDestination(destination)) return;
-    if (agent->GetPathStatus() != PathStatus::Invalid) characterBase->animationSystemBase->SetBool(AnimationKey::Walk, true);
+    if (agent->GetPathStatus() != PathStatus::Invalid)
+        characterBase->animationSystemBase->SetBool(AnimationKey::Walk, true);
 }
 
 void MovementSystemBase::FaceTarget(Vec3 destination, float rotationModifier) {

@@ -5,7 +5,9 @@
 
 namespace game {
 
-bool HasRoomEnemy(const MansionRoom* room) { return room && !room->isRoomClear(); }
+bool HasRoomEnemy(const MansionRoom* room) {
+    return room && !room->isRoomClear();
+}
 
 CharacterBase* PickRoomEnemy(const MansionRoom* room, Vec3 from, Preference preference, float within) {
     if (!room) return nullptr;

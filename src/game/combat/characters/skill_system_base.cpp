@@ -6,7 +6,9 @@
 
 namespace game {
 
-void SkillSystemBase::Describe(Fields& fields) { BIND_FIELDS(fields, attackRange, unlockedSkills); }
+void SkillSystemBase::Describe(Fields& fields) {
+    BIND_FIELDS(fields, attackRange, unlockedSkills);
+}
 
 SkillSystemBase* SkillSystemBase::Init(CharacterBase* character) {
     characterBase = character;

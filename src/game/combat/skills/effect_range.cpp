@@ -25,10 +25,13 @@ void RangeList::AppendTo(std::vector<Handle<CharacterBase>>& characters) {
     for (const Entry& entry : Present()) characters.push_back(entry.character);
 }
 
-int RangeList::GetCount() { return int(Present().size()); }
+int RangeList::GetCount() {
+    return int(Present().size());
+}
 
 int RangeList::GetAttackableCount() {
-    return int(std::ranges::count_if(Present(), [](const Entry& e) { return !e.character->healthSystemBase->isImmune; }));
+    return int(
+        std::ranges::count_if(Present(), [](const Entry& e) { return !e.character->healthSystemBase->isImmune; }));
 }
 
 const std::vector<RangeList::Entry>& RangeList::Present() {

@@ -6,7 +6,9 @@ namespace game {
 
 REGISTER_COMPONENT(Indicator);
 
-void Indicator::Describe(Fields& fields) { BIND_FIELDS(fields, IndicatorSprite, FillSprite); }
+void Indicator::Describe(Fields& fields) {
+    BIND_FIELDS(fields, IndicatorSprite, FillSprite);
+}
 
 void Indicator::CreationStep() {
     IndicatorSprite->GetObject().SetActive(false);

@@ -26,13 +26,17 @@ HealthSystemBase* DamageZone::VictimOf(Collider& other) const {
     return isActive && isTarget ? other.GetComponent<HealthSystemBase>() : nullptr;
 }
 
-void DamageZone::Strike(HealthSystemBase& victim) const { victim.Hit(characterBase, Position(), damage, skillScriptable); }
+void DamageZone::Strike(HealthSystemBase& victim) const {
+    victim.Hit(characterBase, Position(), damage, skillScriptable);
+}
 
 void StaticEffectRange::ContactBegan(Collider& other) {
     if (HealthSystemBase* victim = VictimOf(other)) Strike(*victim);
 }
 
-void StaticEffectRangeContinues::Describe(Fields& fields) { BIND_FIELDS(fields, particleSystem); }
+void StaticEffectRangeContinues::Describe(Fields& fields) {
+    BIND_FIELDS(fields, particleSystem);
+}
 
 void StaticEffectRangeContinues::ContactBegan(Collider& other) {
     HealthSystemBase* victim = VictimOf(other);
@@ -41,12 +45,15 @@ void StaticEffectRangeContinues::ContactBegan(Collider& other) {
     }
 }
 
-void StaticEffectRangeContinues::ContactEnded(Collider& other) { std::erase(healthSystemBases_, VictimOf(other)); }
+void StaticEffectRangeContinues::ContactEnded(Collider& other) {
+    std::erase(healthSystemBases_, VictimOf(other));
+}
 
 void StaticEffectRangeContinues::FrameStep() {
     if (!isActive || !skillScriptable || Time::Now() <= lastDamage_ + skillScriptable->secondPerDamage) return;
     lastDamage_ = Time::Now();
-    std::erase_if(healthSystemBases_, [](HealthSystemBase* victim) { return !victim || victim->isDeath || !victim->IsLive(); });
+    std::erase_if(healthSystemBases_,
+                  [](HealthSystemBase* victim) { return !victim || victim->isDeath || !victim->IsLive(); });
     // A death may switch the zone off, which empties the list.
     for (const Handle<HealthSystemBase>& victim : std::vector(healthSystemBases_)) Strike(*victim);
 }

@@ -1,6 +1,5 @@
 #include "game/foundation/audio/sound_data.h"
 
-
 namespace game {
 
 void SoundData::Describe(Fields& fields) {

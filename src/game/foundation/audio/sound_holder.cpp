@@ -66,8 +66,9 @@ void SoundHolder::FadeOutStopSound() {
     if (!soundData || !IsPlaying() || !soundData->clip.Contains(source_->Clip())) return;
     AudioSource* source = source_;
     tween::Kill(*source);
-    tween::Number(*source, source->volume, 0, kFadeSeconds, [source](float volume) { source->volume = volume; })
-        .OnComplete(source, &AudioSource::Stop);
+    tween::Number(*source, source->volume, 0, kFadeSeconds, [source](float volume) {
+        source->volume = volume;
+    }).OnComplete(source, &AudioSource::Stop);
 }
 
 void SoundHolder::SetVolume(float volume) {

@@ -25,12 +25,28 @@ void DifficultyHolder::Describe(Fields& fields) {
 }
 
 void DifficultyData::Describe(Fields& fields) {
-    BIND_FIELDS(fields, helmetBase, armorBase, bootsBase, armorPlayerMultiplier, helmetCostBase, armorCostBase, bootsCostBase, armorUpgradeCostMultiplier, swordBase, swordPlayerMultiplier, swordCostBase, swordUpgradeCostMultiplier, minAttackSpeedMultiplier, maxAttackSpeedMultiplier, magicPlayerMultiplier, magicUpgradeCostMultiplier, soulCapacityBase, soulCapacityMultiplier, soulCapacityCostBase, soulCapacityUpgradeCostMultiplier);
-    BIND_FIELDS(fields, goldPerSoul, petDamageMultiplier, petAttackUpgradeCostMultiplier, petAttackSpeedUpgradeCostMultiplier, helperCostMultiplier, healerCostBase, healerCostMultiplier, maxHealerCostLevel, extraHealthMultiplier);
-    BIND_FIELDS(fields, healthEnemyMultiplier, damageEnemyMultiplier, enemySoulPrizeMultiplier, healthBossMultiplier, damageBossMultiplier, bossSoulPrizeMultiplier, maxLevel, maxBossLevel, levelSoulCondition, soulConditionBase, soulConditionMultiplier, maxSoulConditionLevel);
-    BIND_FIELDS(fields, chestGoldBase, goldPrizeMultiplier, luckyWheelGoldPrizeBase, luckyWheelGoldPrizeMultiplier, bonusLevelGoldPrizeBase, bonusLevelGoldPrizeMultiplier, shopGainAmountBase, shopGainAmountMultiplier, achievementPrizeBase, achievementPrizeMultiplier, maxChestLevel, maxPrizeGoldLevel, maxShopGainLevel);
-    BIND_FIELDS(fields, minDiff, maxDiff, enemyHealthMultiplier, playerHealthMultiplier, pvpSkillDamageMultiplier, firstUserScore, lastUserScore);
-    BIND_FIELDS(fields, dailyTaskPrizeBase, dailyTaskPrizeMultiplier, dailyAllTaskCompletePrizeBase, dailyAllTaskCompletePrizeMultiplier, dailyTaskDamageBase, dailyTaskDamageMultiplier, dailyGoldTargetBase, dailyGoldTargetMultiplier, dailySoulBase, dailySoulMultiplier, dailySpendGoldBase, dailySpendGoldMultiplier, dailyTaskHealCount, dailyTaskKillBossCount, dailyTaskUpgradeCount, dailyTaskVendorCount, dailyTaskKillEnemyCount, dailyTaskKillSpecificEnemyCount, dailyTaskKillEnemyWithSkillCount);
+    BIND_FIELDS(fields, helmetBase, armorBase, bootsBase, armorPlayerMultiplier, helmetCostBase, armorCostBase,
+                bootsCostBase, armorUpgradeCostMultiplier, swordBase, swordPlayerMultiplier, swordCostBase,
+                swordUpgradeCostMultiplier, minAttackSpeedMultiplier, maxAttackSpeedMultiplier, magicPlayerMultiplier,
+                magicUpgradeCostMultiplier, soulCapacityBase, soulCapacityMultiplier, soulCapacityCostBase,
+                soulCapacityUpgradeCostMultiplier);
+    BIND_FIELDS(fields, goldPerSoul, petDamageMultiplier, petAttackUpgradeCostMultiplier,
+                petAttackSpeedUpgradeCostMultiplier, helperCostMultiplier, healerCostBase, healerCostMultiplier,
+                maxHealerCostLevel, extraHealthMultiplier);
+    BIND_FIELDS(fields, healthEnemyMultiplier, damageEnemyMultiplier, enemySoulPrizeMultiplier, healthBossMultiplier,
+                damageBossMultiplier, bossSoulPrizeMultiplier, maxLevel, maxBossLevel, levelSoulCondition,
+                soulConditionBase, soulConditionMultiplier, maxSoulConditionLevel);
+    BIND_FIELDS(fields, chestGoldBase, goldPrizeMultiplier, luckyWheelGoldPrizeBase, luckyWheelGoldPrizeMultiplier,
+                bonusLevelGoldPrizeBase, bonusLevelGoldPrizeMultiplier, shopGainAmountBase, shopGainAmountMultiplier,
+                achievementPrizeBase, achievementPrizeMultiplier, maxChestLevel, maxPrizeGoldLevel, maxShopGainLevel);
+    BIND_FIELDS(fields, minDiff, maxDiff, enemyHealthMultiplier, playerHealthMultiplier, pvpSkillDamageMultiplier,
+                firstUserScore, lastUserScore);
+    BIND_FIELDS(fields, dailyTaskPrizeBase, dailyTaskPrizeMultiplier, dailyAllTaskCompletePrizeBase,
+                dailyAllTaskCompletePrizeMultiplier, dailyTaskDamageBase, dailyTaskDamageMultiplier,
+                dailyGoldTargetBase, dailyGoldTargetMultiplier, dailySoulBase, dailySoulMultiplier, dailySpendGoldBase,
+                dailySpendGoldMultiplier, dailyTaskHealCount, dailyTaskKillBossCount, dailyTaskUpgradeCount,
+                dailyTaskVendorCount, dailyTaskKillEnemyCount, dailyTaskKillSpecificEnemyCount,
+                dailyTaskKillEnemyWithSkillCount);
 }
 
 float DifficultyData::GetArmor(int level, ItemType type) const {
@@ -58,7 +74,8 @@ float DifficultyData::GetAttackSpeed(int swordLevel) const {
     return Lerp(minAttackSpeedMultiplier, maxAttackSpeedMultiplier, share);
 }
 
-float DifficultyData::GetPetAttackSpeed(int level, int maxLevel, float maxPetAttackDelay, float minPetAttackDelay) const {
+float DifficultyData::GetPetAttackSpeed(int level, int maxLevel, float maxPetAttackDelay,
+                                        float minPetAttackDelay) const {
     return Lerp(maxPetAttackDelay, minPetAttackDelay, InverseLerp(0, float(maxLevel), float(level)));
 }
 

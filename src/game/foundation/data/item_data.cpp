@@ -22,23 +22,42 @@ SavedFlag BadgeTapped(const ItemData& item) {
 REGISTER_COMPONENT(ItemManager);
 
 void ItemData::Describe(Fields& fields) {
-    BIND_FIELDS(fields, itemType, Id, itemRareType, EffectIncreasePercantage, UnlockLevelAmount, UnlockCurrencyAmount, IsUnlockWithReward, IsLegendaryItem, RewardCountToUnlock, ItemImage);
+    BIND_FIELDS(fields, itemType, Id, itemRareType, EffectIncreasePercantage, UnlockLevelAmount, UnlockCurrencyAmount,
+                IsUnlockWithReward, IsLegendaryItem, RewardCountToUnlock, ItemImage);
 }
 
-bool ItemData::IsUnlock() const { return isDefault() || Unlocked(*this).Get(); }
-void ItemData::SetIsUnlock(bool value) const { Unlocked(*this).Set(value); }
+bool ItemData::IsUnlock() const {
+    return isDefault() || Unlocked(*this).Get();
+}
+void ItemData::SetIsUnlock(bool value) const {
+    Unlocked(*this).Set(value);
+}
 
-bool ItemData::IsReqiredLevelReach() const { return DataManager::CurrentLevel() >= UnlockLevelAmount - 1; }
+bool ItemData::IsReqiredLevelReach() const {
+    return DataManager::CurrentLevel() >= UnlockLevelAmount - 1;
+}
 
-int ItemData::LegendaryRewardWatchCount() const { return AdsWatched(*this).Get(); }
-void ItemData::SetLegendaryRewardWatchCount(int count) const { AdsWatched(*this).Set(count); }
+int ItemData::LegendaryRewardWatchCount() const {
+    return AdsWatched(*this).Get();
+}
+void ItemData::SetLegendaryRewardWatchCount(int count) const {
+    AdsWatched(*this).Set(count);
+}
 
-bool ItemData::IsWarningClick() const { return BadgeTapped(*this).Get(); }
-void ItemData::SetIsWarningClick(bool value) const { BadgeTapped(*this).Set(value); }
+bool ItemData::IsWarningClick() const {
+    return BadgeTapped(*this).Get();
+}
+void ItemData::SetIsWarningClick(bool value) const {
+    BadgeTapped(*this).Set(value);
+}
 
-void ItemManager::Describe(Fields& fields) { BIND_FIELDS(fields, ItemDatas); }
+void ItemManager::Describe(Fields& fields) {
+    BIND_FIELDS(fields, ItemDatas);
+}
 
-void ItemManager::CreationStep() { ClaimInstance(Instance, this); }
+void ItemManager::CreationStep() {
+    ClaimInstance(Instance, this);
+}
 
 int ItemManager::GetItemPercentage(ItemType itemType, int itemID) const {
     for (const ItemData* item : ItemDatas) {

@@ -1,6 +1,5 @@
 #include "game/foundation/data/level_data.h"
 
-
 namespace game {
 
 void SpawnData::Describe(Fields& fields) {

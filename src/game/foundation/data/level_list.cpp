@@ -1,6 +1,5 @@
 #include "game/foundation/data/level_list.h"
 
-
 namespace game {
 namespace {
 

@@ -16,7 +16,8 @@ Color ShopUpgradeColorInfo::TierColor(int tier) const {
 }
 
 void UpgradeData::Describe(Fields& fields) {
-    BIND_FIELDS(fields, maxEquipmentUpgrade, maxMagicUpgrade, maxSoulUpgrade, SoulUpgradeColors, BlacksmithUpgradeColors, PetUpgradeColors, MagicianUpgradeColors);
+    BIND_FIELDS(fields, maxEquipmentUpgrade, maxMagicUpgrade, maxSoulUpgrade, SoulUpgradeColors,
+                BlacksmithUpgradeColors, PetUpgradeColors, MagicianUpgradeColors);
 }
 
 const ShopUpgradeColorInfo& UpgradeData::MagicianColors(SkillType element) const {

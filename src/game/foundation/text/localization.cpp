@@ -1,8 +1,9 @@
 #include "game/foundation/text/localization.h"
 
-#include "engine/content/files.h"
 #include <cctype>
 #include <charconv>
+
+#include "engine/content/files.h"
 
 namespace game {
 namespace {

@@ -16,9 +16,13 @@ std::string Shortened(double value, bool isNegative) {
 
 }  // namespace
 
-std::string KiloFormat(float num, bool isNegative) { return Shortened(num, isNegative); }
+std::string KiloFormat(float num, bool isNegative) {
+    return Shortened(num, isNegative);
+}
 
-std::string KiloFormat(int num, bool isNegative) { return Shortened(num, isNegative); }
+std::string KiloFormat(int num, bool isNegative) {
+    return Shortened(num, isNegative);
+}
 
 std::string KiloFormatWithoutDot(float num, bool isNegative) {
     if (num >= 1e4f && num < 1e6f) return fmt::format("{:.0f}K", std::round(std::floor(num) / 1e3f));

@@ -1,6 +1,5 @@
 #include "game/foundation/utilities/object_pooling.h"
 
-
 namespace game {
 
 ObjectPool::ObjectPool(const TemplateBase& objectPrefab, Object* parent, int initialSpawnAmount)

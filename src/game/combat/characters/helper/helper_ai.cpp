@@ -33,7 +33,9 @@ REGISTER_COMPONENT(HelperAIBase);
 REGISTER_COMPONENT(HelperWithSkillAI);
 REGISTER_COMPONENT(HelperClericAI);
 
-void HelperAIBase::CreationStep() { helperBase = GetComponent<HelperBase>(); }
+void HelperAIBase::CreationStep() {
+    helperBase = GetComponent<HelperBase>();
+}
 
 void HelperAIBase::FrameStep() {
     if (!Player::Instance || !helperBase->isActive || !Agent().IsOnMesh()) return;
@@ -52,7 +54,8 @@ void HelperAIBase::FollowPlayer() {
     Agent().stoppingDistance = 1;
     helperBase->attackSystemBase->isAttack = false;
 
-    if (Agent().RemainingDistance() <= 1 || DistanceSquared(Position(), player.Position()) <= player.helperFollowMagnitude) {
+    if (Agent().RemainingDistance() <= 1 ||
+        DistanceSquared(Position(), player.Position()) <= player.helperFollowMagnitude) {
         return Halt();
     }
     Agent().speed = player.playerAgent->speed * helperBase->characterEffect.slow;
@@ -113,7 +116,9 @@ void HelperAIBase::Halt() {
     helperBase->animationSystemBase->SetBool(AnimationKey::Walk, false);
 }
 
-NavAgent& HelperAIBase::Agent() const { return *helperBase->movementSystemBase->agent; }
+NavAgent& HelperAIBase::Agent() const {
+    return *helperBase->movementSystemBase->agent;
+}
 
 void HelperWithSkillAI::FollowPlayer() {
     Skills().isAttack = false;
@@ -143,9 +148,13 @@ bool HelperWithSkillAI::FindFight() {
     return false;
 }
 
-SkillSystemBase& HelperWithSkillAI::Skills() const { return *Handle(helperBase.As<HelperWithSkill>())->skillSystem; }
+SkillSystemBase& HelperWithSkillAI::Skills() const {
+    return *Handle(helperBase.As<HelperWithSkill>())->skillSystem;
+}
 
-void HelperClericAI::Describe(Fields& fields) { BIND_FIELDS(fields, attackDelay, healDelay); }
+void HelperClericAI::Describe(Fields& fields) {
+    BIND_FIELDS(fields, attackDelay, healDelay);
+}
 
 void HelperClericAI::FrameStep() {
     if (!Player::Instance || !helperBase->isActive) return;

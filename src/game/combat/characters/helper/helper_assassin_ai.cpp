@@ -15,9 +15,13 @@ constexpr float kWarpSeconds = 0.1f;
 constexpr float kAppearSeconds = 0.1f;
 constexpr float kStabSeconds = 0.8f;
 
-Vec3 Behind(const CharacterBase& enemy) { return enemy.Position() - (enemy.Forward() + Vec3::One() * 0.25f); }
+Vec3 Behind(const CharacterBase& enemy) {
+    return enemy.Position() - (enemy.Forward() + Vec3::One() * 0.25f);
+}
 
-bool CanBeStabbed(const EnemyBase* enemy) { return enemy && enemy->isActive && enemy->IsAlive(); }
+bool CanBeStabbed(const EnemyBase* enemy) {
+    return enemy && enemy->isActive && enemy->IsAlive();
+}
 
 }  // namespace
 

@@ -5,7 +5,6 @@
 #include "game/foundation/saves/data_manager.h"
 #include "game/foundation/utilities/singleton.h"
 #include "game/world/levels/level_manager_base.h"
-#include "game/foundation/utilities/singleton.h"
 #include "game/world/town/helper_keeper.h"
 
 namespace game {

@@ -7,8 +7,8 @@
 #include "game/combat/characters/player/player.h"
 #include "game/combat/enemies/enemy_base.h"
 #include "game/combat/skills/effect_range.h"
-#include "game/foundation/game_play_manager.h"
 #include "game/foundation/data/pet_data.h"
+#include "game/foundation/game_play_manager.h"
 
 namespace game {
 
@@ -48,6 +48,8 @@ void Pet::UpdatePower(bool isStart) {
     if (!isStart) upgradeParticle->Play();
 }
 
-void Pet::OnPlayerDeath() { healthSystemBase->Death(this, 999999, nullptr); }
+void Pet::OnPlayerDeath() {
+    healthSystemBase->Death(this, 999999, nullptr);
+}
 
 }  // namespace game

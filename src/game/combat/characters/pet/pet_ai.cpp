@@ -10,8 +10,8 @@
 #include "game/combat/characters/room_targets.h"
 #include "game/combat/characters/tags.h"
 #include "game/combat/skills/effect_range.h"
-#include "game/foundation/game_play_manager.h"
 #include "game/foundation/data/pet_data.h"
+#include "game/foundation/game_play_manager.h"
 #include "game/world/rooms/mansion_room.h"
 
 namespace game {
@@ -39,9 +39,13 @@ float RandomSideways() {
 REGISTER_COMPONENT(PetAI);
 REGISTER_COMPONENT(PetWalkAI);
 
-void PetAI::Describe(Fields& fields) { BIND_FIELDS(fields, randomPosDelay); }
+void PetAI::Describe(Fields& fields) {
+    BIND_FIELDS(fields, randomPosDelay);
+}
 
-void PetAI::CreationStep() { pet = GetComponent<Pet>(); }
+void PetAI::CreationStep() {
+    pet = GetComponent<Pet>();
+}
 
 void PetAI::Initialize() {
     randomPos_ = GetRandomPos();
@@ -52,15 +56,17 @@ void PetAI::Initialize() {
 
 void PetAI::UpdateDelay() {
     const PetData& data = *pet->petData;
-    attackDelay = Balance().GetPetAttackSpeed(
-        data.attackSpeedLevel(), data.maxPetLevel, data.maxPetAttackDelay, data.minPetAttackDelay);
+    attackDelay = Balance().GetPetAttackSpeed(data.attackSpeedLevel(), data.maxPetLevel, data.maxPetAttackDelay,
+                                              data.minPetAttackDelay);
 }
 
 void PetAI::Warp(Vec3 targetPos) {
     SetPosition(targetPos == Vec3::Zero() ? Player::Instance->Position() + GetRandomPos() : targetPos);
 }
 
-void PetAI::SetPosition(Vec3 pos) { GetObject().SetPosition(pos); }
+void PetAI::SetPosition(Vec3 pos) {
+    GetObject().SetPosition(pos);
+}
 
 void PetAI::FrameStep() {
     const Player* player = Player::Instance;
@@ -68,7 +74,8 @@ void PetAI::FrameStep() {
 
     if (currentState != PetState::shop) {
         const float distance = Distance(player->Position(), Position());
-        if (distance < kAttackWithin && (pet->effectRange->GetCount() > 0 || HasRoomEnemy(player->currentMansionRoom))) {
+        if (distance < kAttackWithin &&
+            (pet->effectRange->GetCount() > 0 || HasRoomEnemy(player->currentMansionRoom))) {
             currentState = PetState::attack;
         } else if (distance > kFollowBeyond && !pet->petSkillSystem->isAttack) {
             currentState = PetState::follow;
@@ -101,7 +108,8 @@ void PetAI::Attack() {
         return;
     }
     // The reach holds nobody who is hidden or dead.
-    if (!target->isOnCam || std::ranges::count(pet->effectRange->GetList(), target.Get(), &Handle<CharacterBase>::Get) == 0) {
+    if (!target->isOnCam ||
+        std::ranges::count(pet->effectRange->GetList(), target.Get(), &Handle<CharacterBase>::Get) == 0) {
         target = nullptr;
         return;
     }
@@ -128,7 +136,9 @@ void PetAI::Nest() {
     pet->petMovementSystem->Move(shopTarget->Position(), 1);
 }
 
-Vec3 PetAI::GetRandomPos() const { return {RandomSideways(), kHoverHeight, RandomSideways()}; }
+Vec3 PetAI::GetRandomPos() const {
+    return {RandomSideways(), kHoverHeight, RandomSideways()};
+}
 
 CharacterBase* PetAI::GetRandomEnemy(MansionRoom* room) const {
     return PickRoomEnemy(room, Player::Instance->Position(), Preference::Nearest);
@@ -145,7 +155,9 @@ void PetWalkAI::FrameStep() {
     }
 }
 
-void PetWalkAI::SetPosition(Vec3 pos) { Agent().Warp(pos.Flat()); }
+void PetWalkAI::SetPosition(Vec3 pos) {
+    Agent().Warp(pos.Flat());
+}
 
 void PetWalkAI::Attack() {
     MansionRoom* room = Player::Instance->currentMansionRoom;
@@ -171,7 +183,8 @@ void PetWalkAI::Follow() {
     Agent().stoppingDistance = kWalkStoppingDistance;
     pet->attackSystemBase->isAttack = false;
 
-    const bool lags = Agent().RemainingDistance() > 1 && DistanceSquared(Position(), player.Position()) > kWalkBeyondSquared;
+    const bool lags =
+        Agent().RemainingDistance() > 1 && DistanceSquared(Position(), player.Position()) > kWalkBeyondSquared;
     if (lags) pet->petMovementSystem->FaceTarget(destination);
     pet->animationSystemBase->SetBool(AnimationKey::Walk, lags);
     Agent().isStopped = !lags;
@@ -182,8 +195,12 @@ void PetWalkAI::Nest() {
     PetAI::Nest();
 }
 
-Vec3 PetWalkAI::GetRandomPos() const { return PetAI::GetRandomPos().WithY(Position().y); }
+Vec3 PetWalkAI::GetRandomPos() const {
+    return PetAI::GetRandomPos().WithY(Position().y);
+}
 
-NavAgent& PetWalkAI::Agent() const { return *Handle(GetComponent<NavAgent>()); }
+NavAgent& PetWalkAI::Agent() const {
+    return *Handle(GetComponent<NavAgent>());
+}
 
 }  // namespace game

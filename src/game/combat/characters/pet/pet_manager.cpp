@@ -3,8 +3,8 @@
 #include "game/combat/characters/pet/pet.h"
 #include "game/combat/characters/pet/pet_ai.h"
 #include "game/combat/characters/player/player.h"
-#include "game/foundation/saves/data_manager.h"
 #include "game/foundation/data/pet_data.h"
+#include "game/foundation/saves/data_manager.h"
 #include "game/foundation/utilities/singleton.h"
 #include "game/tutorial/tutorial_manager.h"
 
@@ -12,14 +12,17 @@ namespace game {
 
 REGISTER_COMPONENT(PetManager);
 
-void PetManager::Describe(Fields& fields) { BIND_FIELDS(fields, PetDatas); }
+void PetManager::Describe(Fields& fields) {
+    BIND_FIELDS(fields, PetDatas);
+}
 
 void PetManager::CreationStep() {
     ClaimInstance(instance, this);
 }
 
 PetData* PetManager::CurrentPetData() const {
-    const auto chosen = std::ranges::find_if(PetDatas, [](PetData* data) { return int(data->type) == DataManager::PetId(); });
+    const auto chosen =
+        std::ranges::find_if(PetDatas, [](PetData* data) { return int(data->type) == DataManager::PetId(); });
     return chosen == PetDatas.end() ? nullptr : chosen->Get();
 }
 

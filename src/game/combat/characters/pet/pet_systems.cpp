@@ -20,15 +20,21 @@ REGISTER_COMPONENT(PetSkillSystem);
 REGISTER_COMPONENT(PetAttackSystem);
 REGISTER_COMPONENT(PetHealthSystem);
 
-void PetMovementSystem::Describe(Fields& fields) { BIND_FIELDS(fields, rotationSpeed, normalSpeed); }
+void PetMovementSystem::Describe(Fields& fields) {
+    BIND_FIELDS(fields, rotationSpeed, normalSpeed);
+}
 
-void PetMovementSystem::CreationStep() { pet = GetComponent<Pet>(); }
+void PetMovementSystem::CreationStep() {
+    pet = GetComponent<Pet>();
+}
 
 void PetMovementSystem::FaceTarget(Vec3 destination) {
     FaceTarget(Quat::LookRotation((destination - Position()).Flat(), Rotation()));
 }
 
-void PetMovementSystem::FaceTarget(Quat rotation) { SetRotation(Slerp(Rotation(), rotation, rotationSpeed * Time::Delta())); }
+void PetMovementSystem::FaceTarget(Quat rotation) {
+    SetRotation(Slerp(Rotation(), rotation, rotationSpeed * Time::Delta()));
+}
 
 void PetMovementSystem::Move(Vec3 target, float speed) {
     const bool isAway = DistanceSquared(Position(), target) >= kArrivedSquared;
@@ -45,7 +51,8 @@ void PetWalkMovementSystem::CreationStep() {
 
 void PetWalkMovementSystem::Move(Vec3 target, float) {
     if (agent && agent->IsEnabled()) agent->SetDestination(target);
-    const bool walks = agent && agent->GetPathStatus() != PathStatus::Invalid && agent->RemainingDistance() > kWalkArrived;
+    const bool walks =
+        agent && agent->GetPathStatus() != PathStatus::Invalid && agent->RemainingDistance() > kWalkArrived;
     if (agent && !walks) agent->isStopped = true;
     pet->animationSystemBase->SetBool(AnimationKey::Walk, walks);
 }

@@ -13,7 +13,9 @@ void Item::Describe(Fields& fields) {
     if (shapes_.empty() || tints_.empty()) fields.Fail("an item needs shapes and tints");
 }
 
-void Item::EnableStep() { Start(ShowAccessories()); }
+void Item::EnableStep() {
+    Start(ShowAccessories());
+}
 
 void Item::DisableStep() {
     for (const Handle<Object>& accessory : accessories) {
@@ -40,7 +42,9 @@ void Item::SetLevel(int newLevel) {
     for (const Handle<Object>& accessory : accessories) dress(*accessory);
 }
 
-void Sword::Describe(Fields& fields) { BIND_FIELDS(fields, attackAnimations, force); }
+void Sword::Describe(Fields& fields) {
+    BIND_FIELDS(fields, attackAnimations, force);
+}
 
 void Sword::CreationStep() {
     defaultScale = GetObject().LocalScale();

@@ -6,10 +6,10 @@
 #include "game/combat/characters/player/player_joystick.h"
 #include "game/combat/characters/player/player_skill_system.h"
 #include "game/combat/skills/effect_range.h"
-#include "game/foundation/game_play_manager.h"
-#include "game/foundation/utilities/vector_utils.h"
 #include "game/foundation/audio/sound_data.h"
 #include "game/foundation/audio/sound_holder.h"
+#include "game/foundation/game_play_manager.h"
+#include "game/foundation/utilities/vector_utils.h"
 #include "game/world/rooms/mansion_room.h"
 
 namespace game {
@@ -25,7 +25,9 @@ constexpr float kFastestStepInterval = 0.28f;
 
 REGISTER_COMPONENT(PlayerAgent);
 
-void PlayerAgent::Describe(Fields& fields) { BIND_FIELDS(fields, speed, stepSound, stepGroup); }
+void PlayerAgent::Describe(Fields& fields) {
+    BIND_FIELDS(fields, speed, stepSound, stepGroup);
+}
 
 PlayerAgent* PlayerAgent::Init(Player* owner) {
     player = owner;

@@ -4,8 +4,8 @@
 #include "game/combat/characters/animation_system_base.h"
 #include "game/combat/characters/character_base.h"
 #include "game/combat/characters/player/item.h"
-#include "game/foundation/haptic_manager.h"
 #include "game/foundation/audio/sound_holder.h"
+#include "game/foundation/haptic_manager.h"
 
 namespace game {
 

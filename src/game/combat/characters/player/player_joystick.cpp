@@ -12,7 +12,9 @@ constexpr float kDeadZonePixels = 0.1f;
 
 REGISTER_COMPONENT(PlayerJoystick);
 
-void PlayerJoystick::Describe(Fields& fields) { BIND_FIELDS(fields, radius); }
+void PlayerJoystick::Describe(Fields& fields) {
+    BIND_FIELDS(fields, radius);
+}
 
 void PlayerJoystick::FirstFrameStep() {
     TouchManager::Instance->onTouchBegan.Subscribe(this, &PlayerJoystick::TouchBegan);
@@ -31,7 +33,9 @@ void PlayerJoystick::SetActive(bool takesInput) {
     if (!takesInput) isTouchBegan = false;
 }
 
-float PlayerJoystick::ScreenRadius() const { return radius * Screen::UnitScale(); }
+float PlayerJoystick::ScreenRadius() const {
+    return radius * Screen::UnitScale();
+}
 
 void PlayerJoystick::TouchBegan(const TouchInput& touch) {
     if (!isActive) return;

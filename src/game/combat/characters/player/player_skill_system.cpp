@@ -20,12 +20,15 @@ void HeroSkillSystem::EndAttack() {
     SetUpperBodyWeight(1);
 }
 
-float HeroSkillSystem::CalculateDamage() { return CurrentSkill().GetSkillDamage(0) * characterBase->characterStats.damage; }
+float HeroSkillSystem::CalculateDamage() {
+    return CurrentSkill().GetSkillDamage(0) * characterBase->characterStats.damage;
+}
 
 void HeroSkillSystem::PlayCast(std::string_view clip) {
     const bool isUpperBody = CurrentSkill().isOnlyUpperBody;
     if (!isUpperBody) SetUpperBodyWeight(0);
-    characterBase->animationSystemBase->SkillAnimation(isUpperBody ? AnimationKey::SkillUpperBody : AnimationKey::Skill, clip);
+    characterBase->animationSystemBase->SkillAnimation(isUpperBody ? AnimationKey::SkillUpperBody : AnimationKey::Skill,
+                                                       clip);
     HapticManager::GenerateHapticWithInterval(HapticType::LightImpact);
 }
 
