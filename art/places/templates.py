@@ -94,8 +94,9 @@ def _level_data(layout, room, enemies):
                for kind, count in enemies.items()]
     is_first = layout.kind == "level" and room is layout.rooms[0]
     holder = {"secondBetweenSpawn": respawn, "isShortUntilTutorial": is_first, "spawnData": entries}
+    heal = {} if layout.kind == "tutorial" else {"boostSpawnData": "HealDrop"}
     return {"spawnDataHolder": holder, "isBossRoom": room.is_boss_room, "goldPrize": GOLD_PRIZE,
-            "isTutorial": layout.kind == "tutorial"}
+            "isTutorial": layout.kind == "tutorial"} | heal
 
 
 def _room(layout, room):

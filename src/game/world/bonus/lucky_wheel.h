@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/ui/sprite.h"
-#include "game/prelude.h"
+#include "game/foundation/text/localization.h"
 
 namespace engine {
 class Image;
@@ -24,7 +24,7 @@ struct WheelPrize {
     // The picture that flies when the prize is won.
     Template<Image> iconUI;
     // The slice's text key; gold shows its amount instead.
-    std::string text;
+    TextKey text;
     PrizeType prizeType = PrizeType::gold;
     // For gold: multiplies the level's wheel amount.
     float prize = 1;

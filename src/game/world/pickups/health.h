@@ -34,7 +34,6 @@ public:
     float CorotuneTime = 0;
     bool TakeSection = false;
     Handle<Image> cooldownbar;
-    Handle<Object> RwIcon;
 
 private:
     void OfferAd();

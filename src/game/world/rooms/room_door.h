@@ -10,7 +10,6 @@ class ParticleSystem;
 namespace game {
 
 class MansionRoom;
-class SoundHolder;
 
 class RoomDoor : public Component {
 public:
@@ -21,6 +20,8 @@ public:
 
     Handle<MansionRoom> mansionRoom;
     Handle<ParticleSystem> particleSystem;
+    // From the moment that it begins to sink.
+    bool isOpen = false;
 
 private:
     void Sink();

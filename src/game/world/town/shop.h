@@ -33,6 +33,8 @@ public:
 
     ShopType shopType = ShopType::SoulKeeper;
     Handle<Object> locked, unlocked;
+    // The open shop's house, which bounces as it is unveiled.
+    Handle<Object> building;
     Handle<ShopUnlocker> shopUnlocker;
     Handle<ShopKeeper> shopKeeper;
     Sprite shopIcon;

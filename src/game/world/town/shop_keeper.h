@@ -30,6 +30,7 @@ public:
     // True as the visit begins; false once the camera is back and the player is handed back.
     Event<bool> OnShopKeeperOpen;
 
+    // Its children "Viewpoint", "PlayerSpot" and "PetSpot".
     Handle<Object> cameraPos, playerPos, petPos;
     Handle<UIShopController> shopController;
     Handle<Animator> animator;
@@ -41,6 +42,9 @@ public:
 
 private:
     void PoseVisitor(Player& visitor);
+    void HandBack();
+
+    bool isServing_ = false;
 };
 
 }  // namespace game

@@ -23,7 +23,7 @@ public:
     void GiveMoney(float money);
     // ...and lands. The station opens at the first landing that finds less than 1 gold left to pay.
     void UpdateMoney();
-    // Switches the pad on.
+    // Switches the pad on, which the tutorial does when it offers the station.
     void SetUnlockable();
 
     Event<> OnUnlock;

@@ -28,6 +28,8 @@ public:
     Handle<Object> fog;
     Handle<ShopKeeper> soulKeeper, petShop, blacksmith, magician;
     Handle<Healer> healer;
+    // Where the player starts, in the early levels and later.
+    Handle<Object> startPos, startPos2;
 
 private:
     void OnCurrencyUpdate();

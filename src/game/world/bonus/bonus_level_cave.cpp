@@ -1,0 +1,66 @@
+namespace game {
+
+
+REGISTER_COMPONENT(BonusLevelCave);
+
+namespace {
+
+constexpr float kGrowSeconds = 0.5f;
+constexpr float kFreezeSeconds = 0.5f;
+constexpr float kCameraVisitSeconds = 0.7f;
+
+// Runs on the scene's runner: the cave may go away meanwhile, and the player must still be let go.
+Sequence PresentCave(Handle<Object> cave) {
+    SetPlayerHeld(true);
+    if (BonusLevelCave::IsBonusLevelCaveTutorialDone() || !TutorialManager::instance) {
+        co_await Seconds(kFreezeSeconds);
+    } else {
+        BonusLevelCave::SetIsBonusLevelCaveTutorialDone(true);
+        co_await TutorialManager::instance->CameraMoveCoroutine(cave, kCameraVisitSeconds, {});
+    }
+    SetPlayerHeld(false);
+}
+
+}  // namespace
+
+bool BonusLevelCave::IsBonusLevelCaveTutorialDone() {
+    return SavedFlag("IsBonusLevelCaveTutorialDone").Get();
+}
+
+void BonusLevelCave::SetIsBonusLevelCaveTutorialDone(bool isDone) {
+    SavedFlag("IsBonusLevelCaveTutorialDone").Set(isDone);
+}
+
+void BonusLevelCave::Describe(Fields& fields) {
+    BIND_FIELDS(fields, spawnParticle, cave);
+}
+
+void BonusLevelCave::CreationStep() {
+    const Vec3 fullSize = cave->LocalScale();
+    cave->SetLocalScale(0);
+    tween::Scale(*cave, fullSize, kGrowSeconds).SetEase(Ease::OutBack);
+}
+
+void BonusLevelCave::FirstFrameStep() {
+    GetComponentInChildren<UISpeechBubble>()->SetText("bonus_dungeon_ui_name", true);
+    if (Player::Instance) CoroutineManager::instance->BeginCoroutine(PresentCave(&GetObject()));
+}
+
+void BonusLevelCave::FrameStep() {
+    if (Player::Instance && !isDestroyed && !currentRoom->isRoomClear()) Destroy();
+}
+
+void BonusLevelCave::Interact(Player&) {
+    if (isDestroyed) return;
+    KRVAnalysis::LogEvent(UplEventConstTable::bonus_get_in.Format(DataManager::CurrentLevel()));
+    BonusLevelObserver::instance->StartBonusLevel();
+}
+
+void BonusLevelCave::Destroy() {
+    if (spawnParticle) LeaveBehind(spawnParticle->GetObject());
+    isDestroyed = true;
+    tween::Kill(*cave);
+    tween::Scale(*cave, 0, kGrowSeconds).OnComplete(this, [this] { engine::Destroy(GetObject()); });
+}
+
+}  // namespace game

@@ -1,0 +1,155 @@
+namespace game {
+
+
+REGISTER_COMPONENT(WheelPart);
+REGISTER_COMPONENT(LuckyWheel);
+
+namespace {
+
+constexpr float kSpinSeconds = 5;
+constexpr int kSliceDegrees = 360 / LuckyWheel::kSlices;
+constexpr int kJitterDegrees = 20;
+
+constexpr float kLargeIcon = 1.25f, kSmallIcon = 0.75f;
+// The won prize's picture swells in the middle of the screen, rests there and then flies to its button.
+constexpr Vec3 kShowPlace{0, 50, 0};
+constexpr float kShowScale = 3;
+constexpr float kIconMoveSeconds = 0.25f, kIconRestSeconds = 0.5f;
+constexpr int kGoldCoins = 10;
+constexpr float kCoinBurstScale = 2;
+
+// A free revive has no button of its own, and borrows one to fly to.
+RewardButton* ButtonOf(PrizeType type) {
+    const RewardedManager& rewards = *RewardedManager::instance;
+    switch (type) {
+        case PrizeType::heal: return rewards.rewardButtons.size() > 1 ? rewards.rewardButtons[1].Get() : nullptr;
+        case PrizeType::attackPower: return rewards.FindButton(RewardType::attack_up);
+        case PrizeType::attackSpeed: return rewards.FindButton(RewardType::speed_up);
+        case PrizeType::soulBag: return rewards.FindButton(RewardType::unlimited_soul_pack);
+        case PrizeType::gold: break;
+    }
+    return nullptr;
+}
+
+void BurstIntoCoins(Object& icon, float gold, Callback onComplete) {
+    UIPrizeGold* burst = UICurrencyAnimationController::instance->InstantiateGoldAnimation();
+    SetScreenPosition(burst->GetObject(), ScreenPosition(icon));
+    burst->GetObject().SetLocalScale(burst->GetObject().LocalScale() * kCoinBurstScale);
+    burst->StartAnimation(gold, kGoldCoins, ScreenPosition(*UICurrencyManager::instance->goldTransform),
+                          std::move(onComplete));
+    Destroy(icon);
+}
+
+}  // namespace
+
+void WheelPrize::Describe(Fields& fields) {
+    BIND_FIELDS(fields, icon, iconUI, text, prizeType, prize, soundData);
+}
+
+void WheelPart::Describe(Fields& fields) {
+    BIND_FIELDS(fields, img_prize, pricetText);
+}
+
+float WheelPart::GoldAmount() const {
+    return Balance().GetWheelGoldPrize(DataManager::CurrentLevel()) *
+           wheelPrize->prize;
+}
+
+void WheelPart::Set(Asset<WheelPrize> prize) {
+    wheelPrize = prize;
+    const bool isGold = prize->prizeType == PrizeType::gold;
+    pricetText->text = isGold ? KiloFormatWithoutDot(GoldAmount()) : Localize(prize->text);
+    img_prize->sprite = prize->icon;
+    img_prize->GetObject().SetLocalScale(isGold || prize->prizeType == PrizeType::heal ? kLargeIcon : kSmallIcon);
+}
+
+void WheelPart::PlaySound(SoundHolder& soundHolder) const {
+    soundHolder.SetSoundData(wheelPrize->soundData);
+    soundHolder.PlaySound();
+}
+
+void WheelPart::GetPrize(Callback onComplete) {
+    Start(Grant(std::move(onComplete)));
+}
+
+Object& WheelPart::ShowIcon() const {
+    const Handle<Image> image = wheelPrize->iconUI.Instantiate(&UIManagerBase::Instance->uiGamePlay->GetObject());
+    image->sprite = wheelPrize->icon;
+    Object& icon = image->GetObject();
+    SetScreenPosition(icon, ScreenPosition(img_prize->GetObject()));
+    tween::MoveLocal(icon, kShowPlace, kIconMoveSeconds);
+    tween::Scale(icon, icon.LocalScale() * kShowScale, kIconMoveSeconds);
+    return icon;
+}
+
+Sequence WheelPart::Grant(Callback onComplete) {
+    const PrizeType type = wheelPrize->prizeType;
+    const Handle<Object> icon = &ShowIcon();
+    co_await Seconds(kIconMoveSeconds);
+    if (type == PrizeType::gold) co_return BurstIntoCoins(*icon, GoldAmount(), std::move(onComplete));
+
+    const Handle<RewardButton> button = ButtonOf(type);
+    co_await Seconds(kIconRestSeconds);
+    if (button) {
+        tween::MoveOnScreen(*icon, ScreenPosition(button->GetObject()), kIconMoveSeconds);
+        tween::Scale(*icon, 0, kIconMoveSeconds);
+        co_await Seconds(kIconMoveSeconds);
+    }
+    Destroy(icon.Get());
+    if (type == PrizeType::heal) {
+        RewardedManager::SetFreeRevive(RewardedManager::FreeRevive() + 1);
+    } else if (button) {
+        button->SetFreeCount(button->FreeCount() + 1);
+    }
+    onComplete();
+}
+
+void LuckyWheel::Describe(Fields& fields) {
+    BIND_FIELDS(fields, rotateCount, ease, wheelParts, wheelPrizes, wheel, cameraPos, TickSound, SuccessSound,
+                winEffect_);
+    if (wheelPrizes.size() < wheelParts.size()) fields.Fail("every slice needs a prize");
+}
+
+void LuckyWheel::FirstFrameStep() {
+    startQuaternion = wheel->Rotation();
+    const std::vector<Asset<WheelPrize>> dealt = Shuffle(wheelPrizes);
+    for (size_t i = 0; i < wheelParts.size(); ++i) wheelParts[i]->Set(dealt.at(i));
+}
+
+void LuckyWheel::BeginWheel(Callback onComplete) {
+    wheel->SetRotation(startQuaternion);
+    const int index = Random.Range(0, kSlices);
+    const int degrees = rotateCount * 360 + index * kSliceDegrees + Random.Range(-kJitterDegrees, kJitterDegrees);
+    tween::RotateBy(*wheel, {0, 0, float(degrees)}, kSpinSeconds)
+        .SetEase(ease)
+        .OnComplete(this, [this, index, onComplete] { EndWheel(index, onComplete); });
+    Start(Tick());
+}
+
+Sequence LuckyWheel::Tick() {
+    int ticks = 0;
+    for (float time = 0; time < kSpinSeconds; time += Time::Delta()) {
+        const float slicesPassed = Evaluate(Ease::OutCubic, time / kSpinSeconds) * float(rotateCount * kSlices);
+        if (slicesPassed >= float(ticks + 1)) {
+            TickSound->PlaySound();
+            ++ticks;
+        }
+        co_await NextFrame();
+    }
+}
+
+void LuckyWheel::EndWheel(int index, Callback onComplete) {
+    WheelPart& part = *wheelParts[index];
+    if (winEffect_) winEffect_.Instantiate(part.img_prize->GetComponentInParents<Canvas>()->Position());
+    part.PlaySound(*SuccessSound);
+    part.GetPrize(std::move(onComplete));
+}
+
+void LuckyWheel::SetActiveWheel() {
+    if (std::exchange(BonusLevelObserver::instance->IsLuckyWheel, true)) return;
+    SetOverlayShown(false);
+    CameraController::Instance->MoveTo(*cameraPos);
+    UIManagerBase::Instance->uiGamePlay->luckywheelUI->SetActive(true);
+}
+
+}  // namespace game

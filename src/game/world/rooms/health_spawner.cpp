@@ -1,0 +1,35 @@
+namespace game {
+
+
+REGISTER_COMPONENT(HealthSpawner);
+
+namespace {
+
+constexpr float kDistance = 8;
+// To the right of the player's way; the vendor and the cave turn up to its left.
+constexpr float kLeastTurn = 30, kMostTurn = 45;
+
+}  // namespace
+
+void HealthSpawner::CreationStep() {
+    mansionRoom = GetComponentInParents<MansionRoom>();
+    mansionRoom->healthSpawners.push_back(this);
+}
+
+void HealthSpawner::BeginSpawn() {
+    if (mansionRoom->areaData && mansionRoom->areaData->boostSpawnData) {
+        mansionRoom->OnAllEnemiesDie.Subscribe(this, &HealthSpawner::PlacePickup);
+    }
+}
+
+void HealthSpawner::PlacePickup() {
+    if (currentHealth || !Player::Instance || mansionRoom->IsBossRoom()) return;
+    const Vec3 player = Player::Instance->Position();
+    const Vec3 spot = SpotAside(player, mansionRoom->Position() - player, kDistance, Random.Range(kLeastTurn, kMostTurn));
+    const BoostSpawnData& boost = *mansionRoom->areaData->boostSpawnData;
+    currentHealth = boost.Health.Instantiate(spot, Quat())->GetComponent<Health>();
+    currentHealth->HPPercentage = boost.HPPercentage;
+    currentHealth->OnTakeEvent.Subscribe(this, [this] { currentHealth = nullptr; });
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+namespace game {
+
+
+REGISTER_COMPONENT(MansionGoldSpawner);
+
+namespace {
+
+constexpr int kCoins = 11;
+constexpr int kSharesOfPrize = 44;
+constexpr float kSecondsBetweenCoins = 0.03f;
+
+}  // namespace
+
+MansionGoldSpawner& MansionGoldSpawner::Init(MansionRoom& room) {
+    mansionRoom = &room;
+    return *this;
+}
+
+Sequence MansionGoldSpawner::Spray(Vec3 origin) {
+    const int share = mansionRoom->areaData->goldPrize / kSharesOfPrize;
+    for (int i = 0; i < kCoins; ++i) {
+        if (DropCoin* coin = DropCoin::Drop(origin, float(share))) {
+            coin->Jump(origin, VectorUtils::GetRandomPos(origin, radius), coin->value);
+        }
+        co_await Seconds(kSecondsBetweenCoins);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+namespace game {
+
+
+REGISTER_COMPONENT(Portal);
+
+namespace {
+
+constexpr float kDrawInSeconds = 1;
+constexpr float kGlowSeconds = 1;
+
+}  // namespace
+
+void Portal::Describe(Fields& fields) {
+    BIND_FIELDS(fields, teleportPos, teleportParticle);
+}
+
+void Portal::Interact(Player& player) {
+    player.playerJoystick->SetActive(false);
+    GamePlayManager::Instance->currentState = GameState::Stop;
+    TutorialManager::SetTeleport(true);
+    tween::Move(player.GetObject(), teleportPos->Position(), kDrawInSeconds).SetEase(Ease::Linear);
+    tween::Rotate(player.GetObject(), teleportPos->Rotation().EulerAngles(), kDrawInSeconds)
+        .SetEase(Ease::Linear)
+        .OnComplete(this, [this] { Start(Depart()); });
+}
+
+Sequence Portal::Depart() {
+    teleportParticle->Play();
+    if (SoundHolder* sound = GetComponent<SoundHolder>()) sound->PlaySound();
+    co_await Seconds(kGlowSeconds);
+    EventManager::SendProgressionEvent(std::to_string(DataManager::CurrentLevel()), EventManager::GameStatus::complete);
+    KRVAnalysis::LogEvent(UplEventConstTable::onGuideCSM);
+    KRVAnalysis::LogEvent(UplEventConstTable::first_compele_map);
+    GamePlayManager::Instance->LoadMainMenu(true);
+}
+
+}  // namespace game

@@ -1,0 +1,44 @@
+namespace game {
+
+
+REGISTER_COMPONENT(RoomDoor);
+
+namespace {
+
+constexpr float kDepth = 5;
+constexpr float kSinkSeconds = 0.85f;
+constexpr Vec3 kRumble{0.3f, 0, 0.15f};
+constexpr int kRumblesPerSecond = 30;
+
+}  // namespace
+
+void RoomDoor::CreationStep() {
+    mansionRoom = GetComponentInParents<MansionRoom>();
+    particleSystem = GetComponentInChildren<ParticleSystem>();
+    const bool wasOpen = mansionRoom->isRoomClear() || BonusLevelObserver::WereDoorsOpen(*mansionRoom);
+    if (BonusLevelObserver::IsBackBonusLevel && wasOpen) {
+        SetPosition(Position() + Vec3::Down() * kDepth);
+        Open();
+    } else {
+        mansionRoom->OnAllEnemiesDie.Subscribe(this, &RoomDoor::Sink);
+    }
+}
+
+void RoomDoor::Open() {
+    isOpen = true;
+    GetObject().SetActive(false);
+}
+
+void RoomDoor::Sink() {
+    if (std::exchange(isOpen, true)) return;
+    if (particleSystem) LeaveBehind(particleSystem->GetObject());
+    if (SoundHolder* sound = GetComponent<SoundHolder>()) sound->PlaySound();
+    if (Model* model = GetComponentInChildren<Model>()) {
+        tween::ShakePosition(model->GetObject(), kRumble, kSinkSeconds, kRumblesPerSecond);
+    }
+    tween::MoveY(GetObject(), Position().y - kDepth, kSinkSeconds)
+        .SetEase(Ease::InQuad)
+        .OnComplete(this, &RoomDoor::Open);
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+namespace game {
+
+
+void SetPlayerHeld(bool isHeld) {
+    Player* player = Player::Instance;
+    if (!player) return;
+    player->healthSystemBase->isImmune = isHeld;
+    player->playerJoystick->SetActive(!isHeld);
+}
+
+void SetOverlayShown(bool isShown) {
+    if (UICharacters::instance) UICharacters::instance->GetObject().SetActive(isShown);
+}
+
+void FacePlayer(Object& object) {
+    if (Player::Instance) object.LookAt(Player::Instance->Position().WithY(object.Position().y));
+}
+
+Vec3 SpotAside(Vec3 source, Vec3 playerToGoal, float distance, float degrees) {
+    constexpr float kSearchRadius = 5;
+    Vec3 direction = playerToGoal.Normalized();
+    if (direction == Vec3::Zero()) direction = Vec3::Forward();
+    return VectorUtils::GetRandomPosSourceDir(source, Quat::Euler(0, degrees, 0) * direction * distance, kSearchRadius);
+}
+
+void LeaveBehind(Object& effect) {
+    effect.GetComponent<ParticleSystem>()->Play();
+    ParticleSystem::Release(effect);
+}
+
+}  // namespace game

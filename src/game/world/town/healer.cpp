@@ -1,0 +1,62 @@
+namespace game {
+
+
+REGISTER_COMPONENT(Healer);
+
+void Healer::Describe(Fields& fields) {
+    ShopKeeper::Describe(fields);
+    BIND_FIELDS(fields, shopParticle, healerObj, villagerObj, minLevel);
+}
+
+void Healer::CreationStep() {
+    ShopKeeper::CreationStep();
+    helperAgent = GetComponentInChildren<NavAgent>(true);
+    helperAgent->SetEnabled(false);
+    navMeshObstacle = GetComponent<NavObstacle>();
+    speechBubble = GetComponentInChildren<UISpeechBubble>(true);
+    collider = GetComponent<Collider>();
+    ClaimInstance(instance, this);
+}
+
+void Healer::FirstFrameStep() {
+    SetInPractice(TutorialManager::HealerTutorial());
+    speechBubble->GetObject().SetActive(false);
+    GamePlayManager::Instance->OnGameStart.Subscribe(this, &Healer::OnGameStart);
+}
+
+void Healer::SetInPractice(bool isInPractice) {
+    healerObj->SetActive(isInPractice);
+    villagerObj->SetActive(!isInPractice);
+    collider->SetEnabled(isInPractice);
+    speechBubble->GetObject().SetActive(isInPractice);
+}
+
+void Healer::OnGameStart() {
+    // PENDING: controllerHealer = FindInScene<UIControllerHealer>(true);
+    const float level = float(DataManager::CurrentLevel() + 1);
+    if (TutorialManager::HealerTutorial() || level > minLevel) {
+        TutorialManager::SetHealerTutorial(true);
+        SetInPractice(true);
+        speechBubble->SetText("npc_healer_name");
+    } else if (level == minLevel) {
+        // PENDING: Healer::HealerTutorialWalk
+    }
+}
+
+void Healer::Interact(Player& visitor) {
+    ShopKeeper::Interact(visitor);
+    speechBubble->GetObject().SetActive(false);
+    // PENDING: UIShopManager::instance->OpenHealer(true);
+}
+
+void Healer::Exit() {
+    ShopKeeper::Exit();
+    speechBubble->GetObject().SetActive(true);
+    // PENDING: UIShopManager::instance->OpenHealer(false);
+}
+
+void Healer::SetWarning(bool isWarning) {
+    speechBubble->SetText("npc_healer_name", isWarning);
+}
+
+}  // namespace game

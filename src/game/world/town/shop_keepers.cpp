@@ -1,0 +1,88 @@
+namespace game {
+
+
+REGISTER_COMPONENT(SoulKeeper);
+REGISTER_COMPONENT(Blacksmith);
+REGISTER_COMPONENT(Magician);
+REGISTER_COMPONENT(PetShop);
+
+void SoulKeeper::FirstFrameStep() {
+    // PENDING: shopController = FindInScene<UIShopControllerSoulkeeper>(true);
+}
+
+void SoulKeeper::Interact(Player& visitor) {
+    ShopKeeper::Interact(visitor);
+    // PENDING: UIShopManager::instance->OpenSoulKeeper(true);
+}
+
+void SoulKeeper::Exit() {
+    ShopKeeper::Exit();
+    // PENDING: UIShopManager::instance->OpenSoulKeeper(false);
+    if (TutorialManager::instance) TutorialManager::instance->UnlockShopTutorial();
+}
+
+void Blacksmith::Describe(Fields& fields) {
+    ShopKeeper::Describe(fields);
+    BIND_FIELDS(fields, flame, hammerAnvil);
+}
+
+void Blacksmith::CreationStep() {
+    ShopKeeper::CreationStep();
+    tutorialItemLevel = DataManager::SwordLevel();
+    if (!animator) return;
+    animator->OnClipEvent.Subscribe(this, [this](std::string_view name) {
+        if (name == "WorkParticle") WorkParticle();
+    });
+}
+
+void Blacksmith::FirstFrameStep() {
+    // PENDING: shopController = FindInScene<UIShopControllerBlacksmith>(true);
+}
+
+void Blacksmith::Interact(Player& visitor) {
+    ShopKeeper::Interact(visitor);
+    // PENDING: UIShopManager::instance->OpenBlacksmith(true);
+    isOpen = true;
+}
+
+void Blacksmith::Exit() {
+    ShopKeeper::Exit();
+    // PENDING: UIShopManager::instance->OpenBlacksmith(false);
+    isOpen = false;
+}
+
+void Blacksmith::WorkParticle() {
+    if (isOpen) hammerAnvil->PlaySound();
+    flame->Stop();
+    flame->Play();
+}
+
+void Magician::FirstFrameStep() {
+    // PENDING: shopController = FindInScene<UIShopControllerMagician>(true);
+}
+
+void Magician::Interact(Player& visitor) {
+    ShopKeeper::Interact(visitor);
+    // PENDING: UIShopManager::instance->OpenMagician(true);
+}
+
+void Magician::Exit() {
+    ShopKeeper::Exit();
+    // PENDING: UIShopManager::instance->OpenMagician(false);
+}
+
+void PetShop::FirstFrameStep() {
+    // PENDING: shopController = FindInScene<UIShopControllerPetshop>(true);
+}
+
+void PetShop::Interact(Player& visitor) {
+    ShopKeeper::Interact(visitor);
+    // PENDING: UIShopManager::instance->OpenPetshop(true);
+}
+
+void PetShop::Exit() {
+    ShopKeeper::Exit();
+    // PENDING: UIShopManager::instance->OpenPetshop(false);
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+namespace game {
+
+
+REGISTER_COMPONENT(Town);
+
+void Town::Describe(Fields& fields) {
+    BIND_FIELDS(fields, towns_, shops_, fog, soulKeeper, petShop, blacksmith, magician, healer, startPos, startPos2);
+}
+
+void Town::CreationStep() {
+    if (!ClaimInstance(instance, this, Duplicate::RemoveComponent)) return;
+    fog->SetActive(false);
+}
+
+void Town::FirstFrameStep() {
+    DataManager::OnCurrencyUpdate.Subscribe(this, &Town::OnCurrencyUpdate);
+    const Mansion* mansion = GetComponentInChildren<Mansion>();
+    if (!mansion) return;
+    towns_[0]->tint = mansion->levelMaterial.townPri;
+    towns_[1]->tint = mansion->levelMaterial.townSec;
+    shops_[0]->tint = mansion->levelMaterial.shopPri;
+    shops_[1]->tint = mansion->levelMaterial.shopSec;
+}
+
+void Town::CheckUpdateAvailable(bool isForceUnavailable) {
+    for (const Handle<ShopKeeper>& keeper : {soulKeeper, petShop, blacksmith, magician}) {
+        keeper->CheckUpdateAvailable(isForceUnavailable);
+    }
+}
+
+void Town::OnCurrencyUpdate() {
+    const Player* player = Player::Instance;
+    if (IsSceneEnding() || !player || !player->currentMansionRoom) return;
+    if (player->currentMansionRoom->isSafeZone) CheckUpdateAvailable(false);
+}
+
+}  // namespace game

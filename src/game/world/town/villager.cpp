@@ -1,0 +1,59 @@
+namespace game {
+
+
+REGISTER_COMPONENT(NarrativeManager);
+REGISTER_COMPONENT(Villager);
+
+void NarrativeManager::Describe(Fields& fields) {
+    BIND_FIELDS(fields, villagerNarrative, ArcherVillagerNarrative, TutorialVillagerNarrative);
+}
+
+void NarrativeManager::CreationStep() {
+    ClaimInstance(Instance, this);
+}
+
+const std::string& NarrativeManager::GetTutorialText() {
+    const auto& lines = TutorialVillagerNarrative->narratives;
+    return lines.at(std::exchange(tutorialIndex, (tutorialIndex + 1) % int(lines.size()))).key;
+}
+
+void Townsperson::CreationStep() {
+    animator = GetComponentInChildren<Animator>();
+    speechBubble = GetComponentInChildren<UISpeechBubble>();
+}
+
+void Townsperson::FirstFrameStep() {
+    if (!speechBubble) return;
+    if (GamePlayManager::Instance->isGameStart) return SetSpeechText();
+    speechBubble->GetObject().SetActive(false);
+    GamePlayManager::Instance->OnGameStart.Subscribe(this, &Townsperson::SetSpeechText);
+}
+
+void Townsperson::SetSpeechText() {
+    const bool isFirstLevel = DataManager::CurrentLevel() == 0;
+    speechBubble->GetObject().SetActive(true);
+    speechBubble->SetText(isFirstLevel ? NarrativeManager::Instance->GetTutorialText() : Random.Pick(Lines().narratives).key,
+                          false);
+}
+
+void Villager::CreationStep() {
+    constexpr float kLatestFirstWave = 3;
+    Townsperson::CreationStep();
+    helpDelay_ = Random.Range(0.f, kLatestFirstWave);
+}
+
+void Villager::FrameStep() {
+    constexpr int kLongestPause = 9;
+    if (Time::Now() > lastHelp_ + helpDelay_) {
+        animator->SetTrigger("help");
+        lastHelp_ = Time::Now();
+        helpDelay_ = float(Random.Range(0, kLongestPause + 1));
+    }
+    FacePlayer(GetObject());
+}
+
+const VillagerNarrative& Villager::Lines() const {
+    return *NarrativeManager::Instance->villagerNarrative;
+}
+
+}  // namespace game
