@@ -1,5 +1,13 @@
-namespace game {
+#include "game/world/staging.h"
 
+#include "engine/particles/particle_system.h"
+#include "game/combat/characters/health_system_base.h"
+#include "game/combat/characters/player/player.h"
+#include "game/combat/characters/player/player_joystick.h"
+#include "game/foundation/utilities/vector_utils.h"
+#include "game/interface/overlays/ui_characters.h"
+
+namespace game {
 
 void SetPlayerHeld(bool isHeld) {
     Player* player = Player::Instance;

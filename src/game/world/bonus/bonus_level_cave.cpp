@@ -1,5 +1,19 @@
-namespace game {
+#include "game/world/bonus/bonus_level_cave.h"
 
+#include "engine/particles/particle_system.h"
+#include "game/combat/characters/player/player.h"
+#include "game/foundation/coroutine_manager.h"
+#include "game/foundation/saves/data_manager.h"
+#include "game/foundation/saves/saved.h"
+#include "game/interface/overlays/ui_speech_bubble.h"
+#include "game/services/krv_analysis.h"
+#include "game/services/upl_event_const_table.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/world/bonus/bonus_level_observer.h"
+#include "game/world/rooms/mansion_room.h"
+#include "game/world/staging.h"
+
+namespace game {
 
 REGISTER_COMPONENT(BonusLevelCave);
 
@@ -16,7 +30,7 @@ Sequence PresentCave(Handle<Object> cave) {
         co_await Seconds(kFreezeSeconds);
     } else {
         BonusLevelCave::SetIsBonusLevelCaveTutorialDone(true);
-        co_await TutorialManager::instance->CameraMoveCoroutine(cave, kCameraVisitSeconds, {});
+        co_await TutorialManager::CameraMoveCoroutine(cave, kCameraVisitSeconds, {});
     }
     SetPlayerHeld(false);
 }

@@ -1,5 +1,12 @@
-namespace game {
+#include "game/world/bonus/bonus_level_key.h"
 
+#include "game/foundation/saves/data_manager.h"
+#include "game/interface/hud/ui_game_play.h"
+#include "game/interface/ui_manager_base.h"
+#include "game/world/bonus/bonus_level_observer.h"
+#include "game/world/pickups/flying_pickup.h"
+
+namespace game {
 
 REGISTER_COMPONENT(BonusLevelKey);
 

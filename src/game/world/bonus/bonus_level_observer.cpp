@@ -1,5 +1,24 @@
-namespace game {
+#include "game/world/bonus/bonus_level_observer.h"
 
+#include "engine/ui/button.h"
+#include "game/combat/characters/player/player.h"
+#include "game/combat/characters/player/player_health_system.h"
+#include "game/combat/characters/player/player_interact.h"
+#include "game/combat/characters/player/player_items.h"
+#include "game/foundation/saves/data_manager.h"
+#include "game/foundation/saves/saved.h"
+#include "game/foundation/utilities/singleton.h"
+#include "game/interface/rewards/reward_button.h"
+#include "game/interface/rewards/rewarded_manager.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/world/bonus/bonus_level_cave.h"
+#include "game/world/bonus/bonus_level_key.h"
+#include "game/world/levels/level_manager_base.h"
+#include "game/world/rooms/mansion_room.h"
+#include "game/world/rooms/room_door.h"
+#include "game/world/staging.h"
+
+namespace game {
 
 REGISTER_COMPONENT(BonusLevelObserver);
 
@@ -82,7 +101,8 @@ Sequence BonusLevelObserver::ResumeTrip() {
 Template<BonusLevelKey> BonusLevelObserver::GetKey() const {
     const bool isLucky = Random.Range(0, 10) < kKeyChanceInTen;
     const bool isAllowed = LevelManagerBase::levelTypePul() != LevelType::Bonus && TutorialManager::AllShopsUnlocked();
-    const bool lastKeyWaits = DataManager::Key() == kKeysForCave - 1 && !RewardedManager::instance->IsAllRewardsCollect();
+    const bool lastKeyWaits =
+        DataManager::Key() == kKeysForCave - 1 && !RewardedManager::instance->IsAllRewardsCollect();
     return isLucky && isAllowed && !lastKeyWaits ? bonusLevelKey : Template<BonusLevelKey>();
 }
 
@@ -90,8 +110,9 @@ void BonusLevelObserver::CheckBonusLevel(MansionRoom& keyRoom) {
     Player* player = Player::Instance;
     if (DataManager::Key() < kKeysForCave || !player) return;
     const bool isAtBoss = player->currentMansionRoom && player->currentMansionRoom->IsBossRoom();
-    const Vec3 spot = SpotAside(isAtBoss ? keyRoom.Position() : player->Position(), keyRoom.Position() - player->Position(),
-                                kCaveDistance, Random.Range(kLeastCaveTurn, kMostCaveTurn));
+    const Vec3 spot =
+        SpotAside(isAtBoss ? keyRoom.Position() : player->Position(), keyRoom.Position() - player->Position(),
+                  kCaveDistance, Random.Range(kLeastCaveTurn, kMostCaveTurn));
     const Handle<BonusLevelCave> cave = bonusLevelCave.Instantiate(spot.WithY(std::max(spot.y, kCaveHeight)), Quat());
     player->playerInteract->GiveBonusKey(&cave->GetObject());
     cave->currentRoom = &keyRoom;

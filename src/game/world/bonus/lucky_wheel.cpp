@@ -1,5 +1,30 @@
-namespace game {
+#include "game/world/bonus/lucky_wheel.h"
 
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/text.h"
+#include "game/combat/camera_controller.h"
+#include "game/foundation/audio/sound_data.h"
+#include "game/foundation/audio/sound_holder.h"
+#include "game/foundation/game_play_manager.h"
+#include "game/foundation/saves/data_manager.h"
+#include "game/foundation/text/localization.h"
+#include "game/foundation/text/number_format.h"
+#include "game/foundation/utilities/lists.h"
+#include "game/interface/hud/ui_currency_animation_controller.h"
+#include "game/interface/hud/ui_currency_manager.h"
+#include "game/interface/hud/ui_game_play.h"
+#include "game/interface/rewards/reward_button.h"
+#include "game/interface/rewards/reward_type.h"
+#include "game/interface/rewards/rewarded_manager.h"
+#include "game/interface/ui_manager_base.h"
+#include "game/meta/prizes/ui_prize_gold.h"
+#include "game/world/bonus/bonus_level_observer.h"
+#include "game/world/staging.h"
+
+namespace game {
 
 REGISTER_COMPONENT(WheelPart);
 REGISTER_COMPONENT(LuckyWheel);
@@ -19,13 +44,13 @@ constexpr int kGoldCoins = 10;
 constexpr float kCoinBurstScale = 2;
 
 // A free revive has no button of its own, and borrows one to fly to.
-RewardButton* ButtonOf(PrizeType type) {
+RewardButton* ButtonFor(PrizeType type) {
     const RewardedManager& rewards = *RewardedManager::instance;
     switch (type) {
         case PrizeType::heal: return rewards.rewardButtons.size() > 1 ? rewards.rewardButtons[1].Get() : nullptr;
-        case PrizeType::attackPower: return rewards.FindButton(RewardType::attack_up);
-        case PrizeType::attackSpeed: return rewards.FindButton(RewardType::speed_up);
-        case PrizeType::soulBag: return rewards.FindButton(RewardType::unlimited_soul_pack);
+        case PrizeType::attackPower: return rewards.ButtonOf(RewardType::attack_up);
+        case PrizeType::attackSpeed: return rewards.ButtonOf(RewardType::speed_up);
+        case PrizeType::soulBag: return rewards.ButtonOf(RewardType::unlimited_soul_pack);
         case PrizeType::gold: break;
     }
     return nullptr;
@@ -51,8 +76,7 @@ void WheelPart::Describe(Fields& fields) {
 }
 
 float WheelPart::GoldAmount() const {
-    return Balance().GetWheelGoldPrize(DataManager::CurrentLevel()) *
-           wheelPrize->prize;
+    return Balance().GetWheelGoldPrize(DataManager::CurrentLevel()) * wheelPrize->prize;
 }
 
 void WheelPart::Set(Asset<WheelPrize> prize) {
@@ -88,7 +112,7 @@ Sequence WheelPart::Grant(Callback onComplete) {
     co_await Seconds(kIconMoveSeconds);
     if (type == PrizeType::gold) co_return BurstIntoCoins(*icon, GoldAmount(), std::move(onComplete));
 
-    const Handle<RewardButton> button = ButtonOf(type);
+    const Handle<RewardButton> button = ButtonFor(type);
     co_await Seconds(kIconRestSeconds);
     if (button) {
         tween::MoveOnScreen(*icon, ScreenPosition(button->GetObject()), kIconMoveSeconds);

@@ -1,5 +1,18 @@
-namespace game {
+#include "game/world/bonus/mansion_bonus_level.h"
 
+#include "engine/navigation/nav_agent.h"
+#include "game/combat/characters/health_system_base.h"
+#include "game/combat/characters/player/player.h"
+#include "game/combat/characters/player/player_agent.h"
+#include "game/combat/enemies/enemy.h"
+#include "game/combat/enemies/enemy_base.h"
+#include "game/foundation/saves/data_manager.h"
+#include "game/world/bonus/lucky_wheel.h"
+#include "game/world/levels/mansion.h"
+#include "game/world/rooms/mansion_room.h"
+#include "game/world/staging.h"
+
+namespace game {
 
 REGISTER_COMPONENT(MansionBonusLevel);
 

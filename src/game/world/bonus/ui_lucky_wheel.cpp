@@ -1,5 +1,18 @@
-namespace game {
+#include "game/world/bonus/ui_lucky_wheel.h"
 
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/foundation/data/remote_data.h"
+#include "game/foundation/saves/data_manager.h"
+#include "game/foundation/text/localization.h"
+#include "game/interface/rewards/reward_button.h"
+#include "game/interface/rewards/rewarded_manager.h"
+#include "game/services/krv_analysis.h"
+#include "game/services/upl_event_const_table.h"
+#include "game/world/bonus/bonus_level_observer.h"
+#include "game/world/bonus/lucky_wheel.h"
+
+namespace game {
 
 REGISTER_COMPONENT(UILuckyWheel);
 

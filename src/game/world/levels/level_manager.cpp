@@ -1,5 +1,23 @@
-namespace game {
+#include "game/world/levels/level_manager.h"
 
+#include "engine/navigation/nav_surface.h"
+#include "game/combat/enemies/enemy_type.h"
+#include "game/foundation/data/level_list.h"
+#include "game/foundation/game_play_manager.h"
+#include "game/foundation/saves/data_manager.h"
+#include "game/foundation/utilities/concat.h"
+#include "game/interface/rewards/rewarded_manager.h"
+#include "game/services/event_manager.h"
+#include "game/services/krv_ad_manager.h"
+#include "game/services/krv_analysis.h"
+#include "game/services/upl_event_const_table.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/world/bonus/bonus_level_observer.h"
+#include "game/world/levels/level_manager_base.h"
+#include "game/world/levels/mansion.h"
+#include "game/world/town/town.h"
+
+namespace game {
 
 REGISTER_COMPONENT(LevelManager);
 

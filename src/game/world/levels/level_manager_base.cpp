@@ -1,5 +1,9 @@
-namespace game {
+#include "game/world/levels/level_manager_base.h"
 
+#include "game/combat/enemies/enemy_type.h"
+#include "game/foundation/utilities/singleton.h"
+
+namespace game {
 
 LevelType LevelManagerBase::levelTypePul() {
     if (Instance) return Instance->currentLevelType;

@@ -1,5 +1,15 @@
-namespace game {
+#include "game/world/levels/mansion.h"
 
+#include "engine/navigation/nav_surface.h"
+#include "game/foundation/saves/data_manager.h"
+#include "game/foundation/saves/saved.h"
+#include "game/foundation/utilities/concat.h"
+#include "game/foundation/utilities/singleton.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/world/bonus/bonus_level_observer.h"
+#include "game/world/rooms/mansion_room.h"
+
+namespace game {
 
 REGISTER_COMPONENT(Mansion);
 

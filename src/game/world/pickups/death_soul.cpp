@@ -1,5 +1,13 @@
-namespace game {
+#include "game/world/pickups/death_soul.h"
 
+#include "engine/particles/particle_system.h"
+#include "game/interface/hud/ui_game_play.h"
+#include "game/interface/ui_manager_base.h"
+#include "game/world/pickups/flying_pickup.h"
+#include "game/world/pickups/soul_manager.h"
+#include "game/world/staging.h"
+
+namespace game {
 
 REGISTER_COMPONENT(DeathSoul);
 

@@ -1,5 +1,14 @@
-namespace game {
+#include "game/world/pickups/drop_coin.h"
 
+#include "engine/particles/trail.h"
+#include "game/combat/characters/player/player.h"
+#include "game/foundation/object_pooling_manager.h"
+#include "game/interface/hud/ui_currency_manager.h"
+#include "game/interface/hud/ui_game_play.h"
+#include "game/interface/ui_manager_base.h"
+#include "game/world/pickups/flying_pickup.h"
+
+namespace game {
 
 REGISTER_COMPONENT(DropCoin);
 

@@ -1,5 +1,11 @@
-namespace game {
+#include "game/world/pickups/flying_pickup.h"
 
+#include "game/combat/characters/player/player.h"
+#include "game/combat/characters/player/player_interact.h"
+#include "game/foundation/audio/sound_holder.h"
+#include "game/foundation/haptic_manager.h"
+
+namespace game {
 
 namespace {
 

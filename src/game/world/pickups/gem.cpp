@@ -1,5 +1,11 @@
-namespace game {
+#include "game/world/pickups/gem.h"
 
+#include "game/foundation/haptic_manager.h"
+#include "game/interface/hud/ui_game_play.h"
+#include "game/interface/ui_manager_base.h"
+#include "game/world/pickups/flying_pickup.h"
+
+namespace game {
 
 REGISTER_COMPONENT(Gem);
 

@@ -1,5 +1,15 @@
-namespace game {
+#include "game/world/pickups/health.h"
 
+#include "engine/ui/image.h"
+#include "game/combat/characters/player/player.h"
+#include "game/combat/characters/player/player_health_system.h"
+#include "game/foundation/audio/sound_holder.h"
+#include "game/foundation/haptic_manager.h"
+#include "game/interface/rewards/rewarded_manager.h"
+#include "game/services/krv_analysis.h"
+#include "game/services/upl_event_const_table.h"
+
+namespace game {
 
 REGISTER_COMPONENT(Health);
 

@@ -1,5 +1,12 @@
-namespace game {
+#include "game/world/pickups/rewarded_item.h"
 
+#include "engine/ui/button.h"
+#include "game/interface/rewards/reward_button.h"
+#include "game/interface/rewards/rewarded_manager.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/world/pickups/flying_pickup.h"
+
+namespace game {
 
 REGISTER_COMPONENT(RewardedItem);
 
@@ -15,7 +22,7 @@ void RewardedItem::Jump(Vec3 origin, Vec3 targetPos, bool isForceMagnet) {
 void RewardedItem::Arrive() {
     PlayPickupFeedback();
     Destroy(GetObject());
-    RewardButton* button = RewardedManager::instance->FindButton(type);
+    RewardButton* button = RewardedManager::instance->ButtonOf(type);
     if (!button) return;
     if (RewardedManager::instance->IsAllRewardsCollect() || !TutorialManager::instance) return button->SetTaken();
     // The explanation outlasts the pickup.

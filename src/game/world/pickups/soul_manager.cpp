@@ -1,5 +1,14 @@
-namespace game {
+#include "game/world/pickups/soul_manager.h"
 
+#include "game/combat/characters/character_base.h"
+#include "game/combat/characters/death_data.h"
+#include "game/combat/characters/player/player.h"
+#include "game/foundation/saves/data_manager.h"
+#include "game/foundation/saves/saved.h"
+#include "game/foundation/utilities/singleton.h"
+#include "game/world/pickups/death_soul.h"
+
+namespace game {
 
 REGISTER_COMPONENT(SoulManager);
 

@@ -1,5 +1,22 @@
-namespace game {
+#include "game/world/rooms/chest.h"
 
+#include "engine/animation/animator.h"
+#include "engine/navigation/nav_surface.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
+#include "game/combat/characters/player/player.h"
+#include "game/combat/characters/player/player_interact.h"
+#include "game/foundation/audio/sound_holder.h"
+#include "game/foundation/saves/data_manager.h"
+#include "game/foundation/saves/saved.h"
+#include "game/foundation/utilities/concat.h"
+#include "game/interface/ui_manager_base.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/world/bonus/bonus_level_observer.h"
+#include "game/world/rooms/mansion_room.h"
+#include "game/world/staging.h"
+
+namespace game {
 
 REGISTER_COMPONENT(Chest);
 

@@ -1,5 +1,17 @@
-namespace game {
+#include "game/world/rooms/drop_manager.h"
 
+#include "game/combat/characters/character_base.h"
+#include "game/combat/characters/death_data.h"
+#include "game/foundation/data/level_data.h"
+#include "game/foundation/data/remote_data.h"
+#include "game/foundation/utilities/singleton.h"
+#include "game/interface/rewards/rewarded_manager.h"
+#include "game/world/bonus/bonus_level_key.h"
+#include "game/world/bonus/bonus_level_observer.h"
+#include "game/world/pickups/rewarded_item.h"
+#include "game/world/rooms/mansion_room.h"
+
+namespace game {
 
 REGISTER_COMPONENT(DropManager);
 

@@ -1,5 +1,12 @@
-namespace game {
+#include "game/world/rooms/health_spawner.h"
 
+#include "game/combat/characters/player/player.h"
+#include "game/foundation/data/level_data.h"
+#include "game/world/pickups/health.h"
+#include "game/world/rooms/mansion_room.h"
+#include "game/world/staging.h"
+
+namespace game {
 
 REGISTER_COMPONENT(HealthSpawner);
 
@@ -25,7 +32,8 @@ void HealthSpawner::BeginSpawn() {
 void HealthSpawner::PlacePickup() {
     if (currentHealth || !Player::Instance || mansionRoom->IsBossRoom()) return;
     const Vec3 player = Player::Instance->Position();
-    const Vec3 spot = SpotAside(player, mansionRoom->Position() - player, kDistance, Random.Range(kLeastTurn, kMostTurn));
+    const Vec3 spot =
+        SpotAside(player, mansionRoom->Position() - player, kDistance, Random.Range(kLeastTurn, kMostTurn));
     const BoostSpawnData& boost = *mansionRoom->areaData->boostSpawnData;
     currentHealth = boost.Health.Instantiate(spot, Quat())->GetComponent<Health>();
     currentHealth->HPPercentage = boost.HPPercentage;

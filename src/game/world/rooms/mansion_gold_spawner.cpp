@@ -1,5 +1,11 @@
-namespace game {
+#include "game/world/rooms/mansion_gold_spawner.h"
 
+#include "game/foundation/data/level_data.h"
+#include "game/foundation/utilities/vector_utils.h"
+#include "game/world/pickups/drop_coin.h"
+#include "game/world/rooms/mansion_room.h"
+
+namespace game {
 
 REGISTER_COMPONENT(MansionGoldSpawner);
 

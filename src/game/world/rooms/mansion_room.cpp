@@ -1,5 +1,26 @@
-namespace game {
+#include "game/world/rooms/mansion_room.h"
 
+#include "game/combat/characters/character_base.h"
+#include "game/combat/characters/death_data.h"
+#include "game/combat/enemies/enemy_base.h"
+#include "game/combat/enemies/enemy_spawner.h"
+#include "game/foundation/audio/sound_holder.h"
+#include "game/foundation/data/level_data.h"
+#include "game/foundation/game_play_manager.h"
+#include "game/foundation/saves/data_manager.h"
+#include "game/foundation/saves/saved.h"
+#include "game/foundation/utilities/concat.h"
+#include "game/services/krv_ad_manager.h"
+#include "game/services/sdk_wrapper.h"
+#include "game/services/upl_event_const_table.h"
+#include "game/world/bonus/bonus_level_observer.h"
+#include "game/world/levels/level_manager_base.h"
+#include "game/world/levels/mansion.h"
+#include "game/world/rooms/drop_manager.h"
+#include "game/world/rooms/health_spawner.h"
+#include "game/world/rooms/spawn_timer.h"
+
+namespace game {
 
 REGISTER_COMPONENT(MansionRoom);
 

@@ -1,5 +1,26 @@
-namespace game {
+#include "game/world/rooms/mansion_trigger_area.h"
 
+#include "engine/physics/collider.h"
+#include "game/combat/camera_controller.h"
+#include "game/combat/characters/health_system_base.h"
+#include "game/combat/characters/helper/helper_base.h"
+#include "game/combat/characters/player/player.h"
+#include "game/combat/characters/tags.h"
+#include "game/combat/enemies/boss/boss_review_manager.h"
+#include "game/combat/enemies/enemy_base.h"
+#include "game/combat/enemies/enemy_data.h"
+#include "game/combat/enemies/enemy_holder.h"
+#include "game/foundation/game_play_manager.h"
+#include "game/interface/hud/ui_game_play.h"
+#include "game/interface/ui_manager_base.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/world/bonus/bonus_level_observer.h"
+#include "game/world/levels/mansion.h"
+#include "game/world/rooms/mansion_room.h"
+#include "game/world/town/healer.h"
+#include "game/world/town/town.h"
+
+namespace game {
 
 REGISTER_COMPONENT(MansionTriggerArea);
 
@@ -82,7 +103,7 @@ void MansionTriggerArea::LeaveSafeZone() {
 void MansionTriggerArea::IntroduceBoss() {
     for (const EnemyPrefabHandler& handler : EnemyHolderBase::instance->EnemyPrefabHandlers) {
         if (!handler.enemyData->isBoss) continue;
-        UIManagerBase::Instance->uiGamePlay->SetBossName(true, handler.enemyData);
+        UIManagerBase::Instance->uiGamePlay->SetBossName(true, handler.enemyPrefab.Peek());
         return BossReviewManager::instance->BeginReview();
     }
 }

@@ -1,5 +1,16 @@
-namespace game {
+#include "game/world/rooms/next_level_teleport.h"
 
+#include "engine/physics/collider.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "game/combat/characters/player/player.h"
+#include "game/combat/characters/tags.h"
+#include "game/foundation/audio/sound_holder.h"
+#include "game/foundation/text/localization.h"
+#include "game/foundation/utilities/singleton.h"
+#include "game/world/rooms/mansion_room.h"
+
+namespace game {
 
 REGISTER_COMPONENT(NextLevelTeleport);
 

@@ -1,5 +1,17 @@
-namespace game {
+#include "game/world/rooms/portal.h"
 
+#include "engine/particles/particle_system.h"
+#include "game/combat/characters/player/player.h"
+#include "game/combat/characters/player/player_joystick.h"
+#include "game/foundation/audio/sound_holder.h"
+#include "game/foundation/game_play_manager.h"
+#include "game/foundation/saves/data_manager.h"
+#include "game/services/event_manager.h"
+#include "game/services/krv_analysis.h"
+#include "game/services/upl_event_const_table.h"
+#include "game/tutorial/tutorial_manager.h"
+
+namespace game {
 
 REGISTER_COMPONENT(Portal);
 

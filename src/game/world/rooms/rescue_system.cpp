@@ -1,5 +1,21 @@
-namespace game {
+#include "game/world/rooms/rescue_system.h"
 
+#include "engine/animation/animator.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_surface.h"
+#include "game/combat/camera_controller.h"
+#include "game/combat/characters/player/player.h"
+#include "game/combat/characters/player/player_joystick.h"
+#include "game/foundation/audio/sound_holder.h"
+#include "game/foundation/saves/data_manager.h"
+#include "game/foundation/saves/saved.h"
+#include "game/foundation/utilities/concat.h"
+#include "game/interface/overlays/ui_speech_bubble.h"
+#include "game/world/rooms/mansion_room.h"
+#include "game/world/rooms/next_level_teleport.h"
+#include "game/world/staging.h"
+
+namespace game {
 
 REGISTER_COMPONENT(RescueSystem);
 

@@ -1,5 +1,13 @@
-namespace game {
+#include "game/world/rooms/room_door.h"
 
+#include "engine/particles/particle_system.h"
+#include "engine/render/model.h"
+#include "game/foundation/audio/sound_holder.h"
+#include "game/world/bonus/bonus_level_observer.h"
+#include "game/world/rooms/mansion_room.h"
+#include "game/world/staging.h"
+
+namespace game {
 
 REGISTER_COMPONENT(RoomDoor);
 

@@ -1,5 +1,6 @@
-namespace game {
+#include "game/world/rooms/soul_conditional_gate.h"
 
+namespace game {
 
 REGISTER_COMPONENT(SoulConditionalGate);
 

@@ -1,5 +1,17 @@
-namespace game {
+#include "game/world/rooms/spawn_timer.h"
 
+#include <fmt/format.h>
+
+#include "engine/ui/text.h"
+#include "game/foundation/data/level_data.h"
+#include "game/foundation/saves/data_manager.h"
+#include "game/foundation/saves/saved.h"
+#include "game/foundation/utilities/concat.h"
+#include "game/interface/rewards/rewarded_manager.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/world/rooms/mansion_room.h"
+
+namespace game {
 
 REGISTER_COMPONENT(SpawnTimer);
 

@@ -1,5 +1,17 @@
-namespace game {
+#include "game/world/town/healer.h"
 
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_surface.h"
+#include "engine/physics/collider.h"
+#include "game/combat/characters/player/player.h"
+#include "game/foundation/game_play_manager.h"
+#include "game/foundation/saves/data_manager.h"
+#include "game/foundation/utilities/singleton.h"
+#include "game/interface/overlays/ui_speech_bubble.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/world/town/shop_keeper.h"
+
+namespace game {
 
 REGISTER_COMPONENT(Healer);
 

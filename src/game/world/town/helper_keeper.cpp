@@ -1,5 +1,18 @@
-namespace game {
+#include "game/world/town/helper_keeper.h"
 
+#include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
+#include "game/combat/characters/player/player.h"
+#include "game/combat/characters/tags.h"
+#include "game/foundation/saves/data_manager.h"
+#include "game/foundation/saves/saved.h"
+#include "game/foundation/utilities/singleton.h"
+#include "game/interface/overlays/ui_speech_bubble.h"
+#include "game/world/rooms/mansion_room.h"
+#include "game/world/staging.h"
+#include "game/world/town/shop_keeper.h"
+
+namespace game {
 
 REGISTER_COMPONENT(HelperKeeper);
 REGISTER_COMPONENT(HelperKeeperManager);
@@ -7,7 +20,7 @@ REGISTER_COMPONENT(HelperKeeperManager);
 namespace {
 
 constexpr int kFirstLevelWithKeeper = 2;
-constexpr float kNarrativeSeconds = 2;
+[[maybe_unused]] constexpr float kNarrativeSeconds = 2;
 
 }  // namespace
 
@@ -86,8 +99,8 @@ void HelperKeeperManager::ContactBegan(Collider& other) {
     // The tutorial's map has the spot too, but nobody to talk about.
     if (!other.HasTag(Tag::Player) || IsHelperNarrativeDone() || !GetComponentInChildren<HelperKeeper>()) return;
     SetIsHelperNarrativeDone(true);
-    if (!TutorialManager::instance) return;
-    TutorialManager::instance->narrativeTutorial->BeginTutorial("narrative_tutorial_helper", kNarrativeSeconds, {});
+    // PENDING: NarrativeTutorial: if (TutorialManager::instance)
+    // TutorialManager::instance->narrativeTutorial->BeginTutorial("narrative_tutorial_helper", kNarrativeSeconds, {});
 }
 
 }  // namespace game

@@ -1,11 +1,18 @@
-namespace game {
+#include "game/world/town/shop.h"
 
+#include "game/foundation/saves/saved.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/world/town/shop_keeper.h"
+#include "game/world/town/shop_keepers.h"
+#include "game/world/town/shop_unlocker.h"
+
+namespace game {
 
 REGISTER_COMPONENT(Shop);
 
 void Shop::Describe(Fields& fields) {
-    BIND_FIELDS(fields, shopType, locked, unlocked, building, shopKeeper, shopIcon, key, defaultCost, isDefault, tutorialItemCost,
-                tutorialOrder, tutorialText);
+    BIND_FIELDS(fields, shopType, locked, unlocked, building, shopKeeper, shopIcon, key, defaultCost, isDefault,
+                tutorialItemCost, tutorialOrder, tutorialText);
 }
 
 void Shop::CreationStep() {

@@ -1,5 +1,12 @@
-namespace game {
+#include "game/world/town/shop_banner.h"
 
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/foundation/text/localization.h"
+#include "game/world/town/shop.h"
+#include "game/world/town/shop_keeper.h"
+
+namespace game {
 
 REGISTER_COMPONENT(ShopBanner);
 REGISTER_COMPONENT(ShopSign);

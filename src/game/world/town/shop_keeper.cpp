@@ -1,5 +1,25 @@
-namespace game {
+#include "game/world/town/shop_keeper.h"
 
+#include "engine/animation/animator.h"
+#include "engine/navigation/nav_agent.h"
+#include "game/combat/camera_controller.h"
+#include "game/combat/characters/animation_key.h"
+#include "game/combat/characters/animation_system_base.h"
+#include "game/combat/characters/helper/helper_base.h"
+#include "game/combat/characters/pet/pet.h"
+#include "game/combat/characters/pet/pet_ai.h"
+#include "game/combat/characters/player/player.h"
+#include "game/combat/characters/player/player_agent.h"
+#include "game/combat/characters/player/player_interact.h"
+#include "game/combat/skills/indicator.h"
+#include "game/foundation/game_play_manager.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/world/staging.h"
+#include "game/world/town/shop.h"
+#include "game/world/town/shop_banner.h"
+#include "game/world/town/town.h"
+
+namespace game {
 
 namespace {
 
@@ -27,7 +47,10 @@ void ShopKeeper::Interact(Player& visitor) {
     isServing_ = true;
     player = &visitor;
     OnShopKeeperOpen.Raise(true);
-    // PENDING: Pet (visitor.pet: shop target = petPos, state = shop)
+    if (visitor.pet) {
+        visitor.pet->petAI->shopTarget = petPos;
+        visitor.pet->petAI->currentState = PetState::shop;
+    }
     if (visitor.helperBase) visitor.helperBase->GetObject().SetActive(false);
     if (shopBanner) shopBanner->GetObject().SetActive(false);
     SetFogShown(true);
@@ -70,7 +93,8 @@ UIShopTutorial* ShopKeeper::GetShopTutorial() const {
 void ShopKeeper::CheckUpdateAvailable(bool isForceUnavailable) {
     if (!shopBanner) return;
     const bool isGuided = TutorialManager::instance && TutorialManager::instance->shopTutorialActive;
-    shopBanner->SetMarker(shopController && !isGuided && !isForceUnavailable && shop->IsOpen());  // PENDING: UIShopController (&& shopController->CheckUpdateAvailable())
+    shopBanner->SetMarker(shopController && !isGuided && !isForceUnavailable &&
+                          shop->IsOpen());  // PENDING: UIShopController (&& shopController->CheckUpdateAvailable())
 }
 
 }  // namespace game

@@ -1,5 +1,14 @@
-namespace game {
+#include "game/world/town/shop_keepers.h"
 
+#include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
+#include "game/combat/characters/player/player.h"
+#include "game/foundation/audio/sound_holder.h"
+#include "game/foundation/saves/data_manager.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/world/town/shop_keeper.h"
+
+namespace game {
 
 REGISTER_COMPONENT(SoulKeeper);
 REGISTER_COMPONENT(Blacksmith);

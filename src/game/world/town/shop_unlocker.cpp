@@ -1,5 +1,13 @@
-namespace game {
+#include "game/world/town/shop_unlocker.h"
 
+#include "engine/physics/collider.h"
+#include "engine/ui/text.h"
+#include "game/foundation/audio/sound_holder.h"
+#include "game/foundation/text/localization.h"
+#include "game/foundation/text/number_format.h"
+#include "game/world/town/shop.h"
+
+namespace game {
 
 REGISTER_COMPONENT(ShopUnlocker);
 

@@ -1,5 +1,15 @@
-namespace game {
+#include "game/world/town/town.h"
 
+#include "engine/render/model.h"
+#include "game/combat/characters/player/player.h"
+#include "game/foundation/saves/data_manager.h"
+#include "game/foundation/utilities/singleton.h"
+#include "game/world/levels/mansion.h"
+#include "game/world/rooms/mansion_room.h"
+#include "game/world/town/healer.h"
+#include "game/world/town/shop_keeper.h"
+
+namespace game {
 
 REGISTER_COMPONENT(Town);
 

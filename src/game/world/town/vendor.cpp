@@ -1,5 +1,13 @@
-namespace game {
+#include "game/world/town/vendor.h"
 
+#include "engine/particles/particle_system.h"
+#include "game/combat/characters/player/player.h"
+#include "game/interface/overlays/ui_speech_bubble.h"
+#include "game/interface/rewards/ui_vendor_controller.h"
+#include "game/world/staging.h"
+#include "game/world/town/shop_keeper.h"
+
+namespace game {
 
 REGISTER_COMPONENT(Vendor);
 
@@ -38,7 +46,7 @@ void Vendor::Exit() {
     isInteractable = false;
     if (!std::exchange(isOpen, false)) return Destroy();
     ShopKeeper::Exit();
-    // PENDING: UIShopManager::instance->OpenVendor(false, {this, &Vendor::Destroy});
+    Destroy();  // PENDING: instead UIShopManager::instance->OpenVendor(false, {this, &Vendor::Destroy});
 }
 
 void Vendor::Destroy() {

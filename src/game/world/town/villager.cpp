@@ -1,5 +1,14 @@
-namespace game {
+#include "game/world/town/villager.h"
 
+#include "engine/animation/animator.h"
+#include "game/foundation/data/villager_narrative.h"
+#include "game/foundation/game_play_manager.h"
+#include "game/foundation/saves/data_manager.h"
+#include "game/foundation/utilities/singleton.h"
+#include "game/interface/overlays/ui_speech_bubble.h"
+#include "game/world/staging.h"
+
+namespace game {
 
 REGISTER_COMPONENT(NarrativeManager);
 REGISTER_COMPONENT(Villager);
@@ -32,8 +41,8 @@ void Townsperson::FirstFrameStep() {
 void Townsperson::SetSpeechText() {
     const bool isFirstLevel = DataManager::CurrentLevel() == 0;
     speechBubble->GetObject().SetActive(true);
-    speechBubble->SetText(isFirstLevel ? NarrativeManager::Instance->GetTutorialText() : Random.Pick(Lines().narratives).key,
-                          false);
+    speechBubble->SetText(
+        isFirstLevel ? NarrativeManager::Instance->GetTutorialText() : Random.Pick(Lines().narratives).key, false);
 }
 
 void Villager::CreationStep() {
