@@ -9,6 +9,7 @@ namespace game {
 
 class CharacterBase;
 class EffectRange;
+class SoundHolder;
 
 using CharacterList = std::vector<Handle<CharacterBase>>;
 
@@ -26,8 +27,14 @@ struct Strike {
     SkillScriptable* skill = nullptr;
 };
 
+// Plays the sound of a slot that may be empty.
+void PlayIfSet(SoundHolder* sound);
+// The character that a collider belongs to, when that is the player or a helper.
+CharacterBase* PlayerOrHelperOf(const Collider& collider);
+
 class SkillBase : public Component {
 public:
+    void Describe(Fields& fields) override;
     void CreationStep() override;
 
     virtual void Init(CharacterBase* origin, SkillScriptable* skillScriptable, float damage, CharacterBase* target);
@@ -52,6 +59,8 @@ public:
     // Strikes are felt as a haptic pulse.
     bool isPlayer = false;
     CharacterList targetGroup;
+    // A child effect that stays behind when the skill ends, to play itself out.
+    Handle<Object> afterEffect;
 
 protected:
     Strike StrikeFromHere() const { return {origin, Position(), damage, skillScriptable}; }
@@ -60,6 +69,20 @@ protected:
     CharacterBase* NearestOfGroup() const;
     // Scales a pet's skill from 1 up to `largest` with the pet's attack power.
     void GrowWithPet(float largest);
+    // Where the target stands or, without one, a point some way ahead.
+    Vec3 AimPoint() const;
+
+    // Waits `delay`, strikes as the catalogue entry says until its duration is over, lingers `destroyDelay` and ends.
+    // The loop sound accompanies periodic strikes.
+    Sequence TimedCycle(float delay, float destroyDelay, Handle<SoundHolder> loopSound);
+    // Runs in each frame of the timed cycle, before the strike.
+    virtual void Advance() {}
+    // The skill has done its work: its looping effects end.
+    virtual void BeginLingering();
+    // Strikes when the entry's interval has passed since the last such strike.
+    void BeginHitWhenDue();
+
+    double lastStrikeTime_ = 0;
 };
 
 }  // namespace game

@@ -1,0 +1,39 @@
+#include "game/combat/skills/attached_skill.h"
+
+#include "game/foundation/audio/sound_holder.h"
+
+namespace game {
+
+REGISTER_COMPONENT(AttachedSkill);
+REGISTER_COMPONENT(AttachedTimerSkill);
+
+void AttachedSkill::Init(CharacterBase* caster, SkillScriptable* entry, float strikeDamage, CharacterBase* casterTarget) {
+    SkillBase::Init(caster, entry, strikeDamage, casterTarget);
+    isPlayer = IsCastByPlayer();
+}
+
+Sequence AttachedSkill::AttackCoroutine() {
+    const double end = Time::PreciseNow() + skillScriptable->duration;
+    lastStrikeTime_ = Time::PreciseNow() - skillScriptable->secondPerDamage;
+    while (Time::PreciseNow() < end) {
+        co_await NextFrame();
+        if (skillScriptable->isSingleAttack) {
+            BeginHit();
+            break;
+        }
+        BeginHitWhenDue();
+    }
+    EndSkill();
+}
+
+void AttachedTimerSkill::Describe(Fields& fields) {
+    AttachedSkill::Describe(fields);
+    BIND_FIELDS(fields, delay, destroyDelay, LoopSound, StartSound);
+}
+
+void AttachedTimerSkill::Init(CharacterBase* caster, SkillScriptable* entry, float strikeDamage, CharacterBase* casterTarget) {
+    PlayIfSet(StartSound);
+    AttachedSkill::Init(caster, entry, strikeDamage, casterTarget);
+}
+
+}  // namespace game

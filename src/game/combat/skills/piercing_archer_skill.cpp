@@ -1,0 +1,54 @@
+#include "game/combat/skills/piercing_archer_skill.h"
+
+#include "engine/physics/physics.h"
+#include "game/combat/characters/character_base.h"
+#include "game/combat/characters/tags.h"
+
+namespace game {
+namespace {
+
+constexpr float kLifetime = 2;
+
+}  // namespace
+
+REGISTER_COMPONENT(PiercingArcherSkill);
+
+void PiercingArcherSkill::Describe(Fields& fields) {
+    SkillBase::Describe(fields);
+    BIND_FIELDS(fields, speed, piercingCount, rayOrigins);
+}
+
+void PiercingArcherSkill::Init(CharacterBase* caster, SkillScriptable* entry, float strikeDamage, CharacterBase* casterTarget) {
+    SkillBase::Init(caster, entry, strikeDamage, casterTarget);
+    GetObject().Detach();
+}
+
+void PiercingArcherSkill::SetTarget(Vec3 pos, bool isDir) {
+    dir = isDir ? pos : (pos - Position()).Flat().Normalized();
+}
+
+Sequence PiercingArcherSkill::AttackCoroutine() {
+    co_await NextPhysicsStep();
+    for (float clock = 0; clock < kLifetime && std::ssize(hitsBefore_) < piercingCount;) {
+        const float step = speed * Time::Delta();
+        SetPosition(MoveTowards(Position(), Position() + dir, step));
+        GetObject().LookAt(Position() + dir);
+        StrikeAhead(step);
+        clock += Time::Delta();
+        co_await NextFrame();
+    }
+    EndSkill();
+}
+
+void PiercingArcherSkill::StrikeAhead(float distance) {
+    for (const Handle<Object>& rayOrigin : rayOrigins) {
+        const std::optional<RayHit> hit = Raycast(rayOrigin->Position(), dir, distance);
+        if (!hit || !hit->collider->HasTag(Tag::Enemy)) continue;
+        CharacterBase* victim = hit->collider->GetComponent<CharacterBase>();
+        if (!victim || std::ranges::count(hitsBefore_, victim) > 0) continue;
+        hitsBefore_.emplace_back(victim);
+        StrikeFromHere().Hit(victim);
+    }
+}
+
+}  // namespace game
