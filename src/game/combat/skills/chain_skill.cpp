@@ -64,7 +64,7 @@ CharacterBase* ChainSkill::ChooseNext() const {
     };
     CharacterBase* best = nullptr;
     for (CharacterBase* enemy : targetGroup) {
-        if (!enemy || rank(enemy).second >= reach * reach || std::ranges::count(enemyBases_, enemy) > 0) continue;
+        if (!enemy || rank(enemy).second >= reach * reach || IsListed(enemyBases_, enemy)) continue;
         if (!best || rank(enemy) < rank(best)) best = enemy;
     }
     return best;

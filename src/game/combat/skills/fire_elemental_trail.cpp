@@ -60,7 +60,7 @@ void FireElementalTrail::LateStep() {
     CharacterList victims;
     for (EffectRange* piece : effectRangeList) {
         for (CharacterBase* character : piece->GetList()) {
-            if (std::ranges::count(victims, character) == 0) victims.emplace_back(character);
+            if (!IsListed(victims, character)) victims.emplace_back(character);
         }
     }
     Start(Strike::HitInTurn({origin_, Position(), damage_, skillScriptable}, std::move(victims)));

@@ -23,7 +23,8 @@ void FireSpiritGroundFire::CreationStep() {
     tween::Scale(GetObject(), startScale, kGrowSeconds);
 }
 
-void FireSpiritGroundFire::Init(float damage, CharacterBase* origin, SkillScriptable* skillScriptable, MansionRoom* room) {
+void FireSpiritGroundFire::Init(float damage, CharacterBase* origin, SkillScriptable* skillScriptable,
+                                MansionRoom* room) {
     strike_ = {origin, Position(), damage, skillScriptable};
     room_ = room;
     if (room) room->OnAllEnemiesDie.Subscribe(this, &FireSpiritGroundFire::OnRoomClear);
@@ -36,7 +37,7 @@ void FireSpiritGroundFire::DisableStep() {
 
 void FireSpiritGroundFire::ContactBegan(Collider& other) {
     CharacterBase* character = PlayerOrHelperOf(other);
-    if (!character || std::ranges::count(characterBases_, character) > 0) return;
+    if (!character || IsListed(characterBases_, character)) return;
     characterBases_.emplace_back(character);
     strike_.Hit(character);
 }
@@ -81,7 +82,7 @@ void WebGround::FirstFrameStep() {
 
 void WebGround::ContactBegan(Collider& other) {
     CharacterBase* character = PlayerOrHelperOf(other);
-    if (!character || std::ranges::count(characterBases_, character) > 0 || character->characterEffect.slow != 1) return;
+    if (!character || IsListed(characterBases_, character) || character->characterEffect.slow != 1) return;
     characterBases_.emplace_back(character);
     character->characterEffect.slow = kSlow;
 }

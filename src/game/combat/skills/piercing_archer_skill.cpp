@@ -18,7 +18,8 @@ void PiercingArcherSkill::Describe(Fields& fields) {
     BIND_FIELDS(fields, speed, piercingCount, rayOrigins);
 }
 
-void PiercingArcherSkill::Init(CharacterBase* caster, SkillScriptable* entry, float strikeDamage, CharacterBase* casterTarget) {
+void PiercingArcherSkill::Init(CharacterBase* caster, SkillScriptable* entry, float strikeDamage,
+                               CharacterBase* casterTarget) {
     SkillBase::Init(caster, entry, strikeDamage, casterTarget);
     GetObject().Detach();
 }
@@ -45,7 +46,7 @@ void PiercingArcherSkill::StrikeAhead(float distance) {
         const std::optional<RayHit> hit = Raycast(rayOrigin->Position(), dir, distance);
         if (!hit || !hit->collider->HasTag(Tag::Enemy)) continue;
         CharacterBase* victim = hit->collider->GetComponent<CharacterBase>();
-        if (!victim || std::ranges::count(hitsBefore_, victim) > 0) continue;
+        if (!victim || IsListed(hitsBefore_, victim)) continue;
         hitsBefore_.emplace_back(victim);
         StrikeFromHere().Hit(victim);
     }

@@ -13,6 +13,10 @@ class SoundHolder;
 
 using CharacterList = std::vector<Handle<CharacterBase>>;
 
+inline bool IsListed(const CharacterList& list, const CharacterBase* character) {
+    return std::find(list.begin(), list.end(), character) != list.end();
+}
+
 // One blow of a skill, as a value that can outlive the skill.
 struct Strike {
     // Hits a character that still exists and lives, and says whether it did.
