@@ -3,9 +3,7 @@
 
 #include "game/prelude.h"
 
-
 namespace game {
-
 
 // Held, he takes no input and no damage.
 void SetPlayerHeld(bool isHeld);

@@ -12,6 +12,7 @@ struct PVPData {
     static inline std::vector<Asset<SkillScriptable>> PlayerSkills;
     static inline std::string enemyName;
     static inline Sprite enemyFlag;
+    static inline PVPLevelData levelData;
 };
 
 }  // namespace game

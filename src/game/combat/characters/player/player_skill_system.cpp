@@ -7,6 +7,7 @@
 #include "game/combat/skills/skill_base.h"
 #include "game/foundation/game_play_manager.h"
 #include "game/foundation/haptic_manager.h"
+#include "game/meta/goals/achievements.h"
 
 namespace game {
 namespace {
@@ -45,7 +46,7 @@ bool PlayerSkillSystem::BeginAttack(CharacterBase* newTarget) {
     SkillSystemBase::BeginAttack(newTarget);
     if (unlockedSkills.empty()) return false;
     PlayCast(CurrentSkill().animation);
-    // PENDING: UseSkillAchievement::SetProgress
+    if (UseSkillAchievement::instance) UseSkillAchievement::instance->SetProgress();
     return true;
 }
 

@@ -58,7 +58,8 @@ void EnemyPlayerOutfit::UpdateOutfit() {
     BlacksmithLevelBase();
     const DifficultyData& balance = Balance();
     enemyPlayerPvp->animationSystemBase->SetFloat(AnimationKey::AttackSpeed, balance.GetAttackSpeed(swordLevel));
-    const float protection = balance.GetArmor(armorLevel, ItemType::armor) + balance.GetArmor(helmetLevel, ItemType::helmet) +
+    const float protection = balance.GetArmor(armorLevel, ItemType::armor) +
+                             balance.GetArmor(helmetLevel, ItemType::helmet) +
                              balance.GetArmor(bootsLevel, ItemType::boots);
     enemyPlayerPvp->characterStats = {.damage = balance.GetArmor(swordLevel, ItemType::sword),
                                       .health = protection * balance.enemyHealthMultiplier};
