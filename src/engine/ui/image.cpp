@@ -52,6 +52,18 @@ void PaintSweep(Painter& painter, const Image& image, const Box& box, const Text
     }
 }
 
+void PaintShifted(Painter& painter, const Image& image, const Box& box, const TextureRegion& region) {
+    const Box whole{{0, 0}, {1, 1}};
+    const Vec2 offset = image.textureOffset;
+    const Vec2 seam{std::ceil(offset.x) - offset.x, std::ceil(offset.y) - offset.y};
+    for (const Vec2 origin : {seam, seam - Vec2{1, 0}, seam - Vec2{0, 1}, seam - Vec2{1, 1}}) {
+        const Box piece = whole.Intersection({origin, origin + Vec2{1, 1}});
+        if (piece.Size().x <= 0 || piece.Size().y <= 0) continue;
+        painter.Quad({box.At(piece.min), box.At(piece.max)}, Part(region, {piece.min - origin, piece.max - origin}),
+                     image.color);
+    }
+}
+
 Box FilledShares(const Image& image) {
     Box shares{{0, 0}, {1, 1}};
     if (image.fill == Image::Fill::Radial) return shares;
@@ -101,6 +113,7 @@ void Image::Paint(Painter& painter, const Box& box) const {
     }
 
     if (fill == Fill::Radial && fillAmount < 1) return PaintSweep(painter, *this, shown, region);
+    if (textureOffset != Vec2{}) return PaintShifted(painter, *this, shown, region);
     painter.Quad({shown.At(filled.min), shown.At(filled.max)}, Part(region, filled), color);
 }
 

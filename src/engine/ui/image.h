@@ -25,6 +25,8 @@ public:
     bool isFillReversed = false;
     float borderScale = 1;
     bool isGrey = false;
+    // Shifts a whole, unsliced picture by shares of its size; what leaves at one edge comes back at the other.
+    Vec2 textureOffset;
 };
 
 namespace tween {
