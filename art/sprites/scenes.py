@@ -228,3 +228,13 @@ def menu(p):
     p.fill(box(0, 0, 1080, 1920), Radial((540, 800), 1300, [(0, "#4a6cf0"), (0.6, "#3338a0"), (1, "#211a5e")]))
     for row in range(13):
         p.fill("".join(sparkle(column * 180 + row % 2 * 90, row * 160, 40, 0.2) for column in range(7)), WHITE, 0.05)
+
+
+@sprite("ui/cloud_band", 1440, 240)
+def cloud_band(p):
+    """Meets itself at the sides, so that it can drift for ever."""
+    outline, x, level = "M0 240V170", 0, 170
+    for width, after in ((210, 140), (150, 175), (250, 150), (170, 185), (130, 160), (230, 135), (160, 180), (140, 170)):
+        outline += f"C{x} {level - width * 0.55} {x + width} {after - width * 0.55} {x + width} {after}"
+        x, level = x + width, after
+    p.fill(outline + "V240Z", vertical(40, 240, WHITE, "#d9ccff"))
