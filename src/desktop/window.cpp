@@ -100,8 +100,10 @@ int Window::Draw() {
         glClearColor(0.05f, 0.03f, 0.11f, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
+    const int callsBefore = gl::drawCalls;
     renderer_->Draw(area);
-    return renderer_->LastFigures().drawCalls + DrawInterface();
+    DrawInterface();
+    return gl::drawCalls - callsBefore;
 }
 
 void Window::Present() {

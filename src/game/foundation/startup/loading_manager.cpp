@@ -1,10 +1,10 @@
 #include "game/foundation/startup/loading_manager.h"
 
 #include "game/foundation/saves/data_manager.h"
-#include "game/foundation/saves/saved.h"
 #include "game/services/krv_ad_manager.h"
 #include "game/services/krv_analysis.h"
 #include "game/services/upl_event_const_table.h"
+#include "game/tutorial/tutorial_manager.h"
 
 namespace game {
 namespace {
@@ -30,8 +30,7 @@ void LoadingManager::FirstFrameStep() {
 
 Sequence LoadingManager::LoadNextScene() {
     co_await NextFrame();
-    // PENDING: TutorialManager::KillEnemy (in place of the flag)
-    const auto load = LoadSceneInBackground(SavedFlag("KillEnemy").Get() ? "MetaScene" : "GameScene");
+    const auto load = LoadSceneInBackground(TutorialManager::KillEnemy() ? "MetaScene" : "GameScene");
     LogInfo("AsyncOperation");
     KRVAnalysis::LogEvent(UplEventConstTable::onGameloadComp);
     KRVAdManager::ShowBanner();
