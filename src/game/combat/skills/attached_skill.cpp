@@ -7,7 +7,8 @@ namespace game {
 REGISTER_COMPONENT(AttachedSkill);
 REGISTER_COMPONENT(AttachedTimerSkill);
 
-void AttachedSkill::Init(CharacterBase* caster, SkillScriptable* entry, float strikeDamage, CharacterBase* casterTarget) {
+void AttachedSkill::Init(CharacterBase* caster, SkillScriptable* entry, float strikeDamage,
+                         CharacterBase* casterTarget) {
     SkillBase::Init(caster, entry, strikeDamage, casterTarget);
     isPlayer = IsCastByPlayer();
 }
@@ -31,7 +32,8 @@ void AttachedTimerSkill::Describe(Fields& fields) {
     BIND_FIELDS(fields, delay, destroyDelay, LoopSound, StartSound);
 }
 
-void AttachedTimerSkill::Init(CharacterBase* caster, SkillScriptable* entry, float strikeDamage, CharacterBase* casterTarget) {
+void AttachedTimerSkill::Init(CharacterBase* caster, SkillScriptable* entry, float strikeDamage,
+                              CharacterBase* casterTarget) {
     PlayIfSet(StartSound);
     AttachedSkill::Init(caster, entry, strikeDamage, casterTarget);
 }

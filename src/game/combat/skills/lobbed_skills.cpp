@@ -47,7 +47,8 @@ Sequence LobbedSkill::Fly(Vec3 middle, float seconds) {
     co_await NextPhysicsStep();
     for (float clock = 0; clock < seconds;) {
         const float share = clock / seconds;
-        const Vec3 point = Lerp(Lerp(start, middle, share), Lerp(middle, targetPos, share), animationCurve.Evaluate(share));
+        const Vec3 point =
+            Lerp(Lerp(start, middle, share), Lerp(middle, targetPos, share), animationCurve.Evaluate(share));
         clock += Time::Delta();
         if (!FlyTo(point)) co_return;
         co_await NextFrame();
@@ -96,7 +97,8 @@ void FireSpiritFireBall::Describe(Fields& fields) {
     BIND_FIELDS(fields, skill);
 }
 
-void FireSpiritFireBall::Init(CharacterBase* caster, SkillScriptable* entry, float strikeDamage, CharacterBase* casterTarget) {
+void FireSpiritFireBall::Init(CharacterBase* caster, SkillScriptable* entry, float strikeDamage,
+                              CharacterBase* casterTarget) {
     LobbedSkill::Init(caster, entry, strikeDamage, casterTarget);
     SetTarget(AimPoint());
 }

@@ -41,7 +41,8 @@ void PlayIfSet(SoundHolder* sound) {
 }
 
 CharacterBase* PlayerOrHelperOf(const Collider& collider) {
-    return collider.HasTag(Tag::Player) || collider.HasTag(Tag::Helper) ? collider.GetComponent<CharacterBase>() : nullptr;
+    return collider.HasTag(Tag::Player) || collider.HasTag(Tag::Helper) ? collider.GetComponent<CharacterBase>()
+                                                                        : nullptr;
 }
 
 void SkillBase::Describe(Fields& fields) {

@@ -24,7 +24,8 @@ void TargetSkill::Describe(Fields& fields) {
 void TargetSkill::Init(CharacterBase* caster, SkillScriptable* entry, float strikeDamage, CharacterBase* casterTarget) {
     SkillBase::Init(caster, entry, strikeDamage, casterTarget);
     GetObject().Detach();
-    dir = (target ? target->posParticle->Position() - Position() : Forward() - GetObject().Up() * kBlindSlope).Normalized();
+    dir = (target ? target->posParticle->Position() - Position() : Forward() - GetObject().Up() * kBlindSlope)
+              .Normalized();
     GrowWithPet(kLargestPetShot);
 }
 

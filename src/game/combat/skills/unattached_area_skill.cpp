@@ -51,7 +51,8 @@ void GuenAttackSkill::Describe(Fields& fields) {
     BIND_FIELDS(fields, particle);
 }
 
-void GuenAttackSkill::Init(CharacterBase* caster, SkillScriptable* entry, float strikeDamage, CharacterBase* casterTarget) {
+void GuenAttackSkill::Init(CharacterBase* caster, SkillScriptable* entry, float strikeDamage,
+                           CharacterBase* casterTarget) {
     UnattachedAreaSkill::Init(caster, entry, strikeDamage, casterTarget);
     GrowWithPet(kLargestPetBurst);
 }

@@ -14,7 +14,8 @@ void UnattachedSkill::Describe(Fields& fields) {
     BIND_FIELDS(fields, speed, delay, destroyDelay, LoopSound, StartSound);
 }
 
-void UnattachedSkill::Init(CharacterBase* caster, SkillScriptable* entry, float strikeDamage, CharacterBase* casterTarget) {
+void UnattachedSkill::Init(CharacterBase* caster, SkillScriptable* entry, float strikeDamage,
+                           CharacterBase* casterTarget) {
     SkillBase::Init(caster, entry, strikeDamage, casterTarget);
     isPlayer = IsCastByPlayer();
     GetObject().Detach();
@@ -40,7 +41,8 @@ void VampireBatSkill::Describe(Fields& fields) {
     BIND_FIELDS(fields, batParticle);
 }
 
-void VampireBatSkill::Init(CharacterBase* caster, SkillScriptable* entry, float strikeDamage, CharacterBase* casterTarget) {
+void VampireBatSkill::Init(CharacterBase* caster, SkillScriptable* entry, float strikeDamage,
+                           CharacterBase* casterTarget) {
     ParticleSystem::Release(*batParticle);
     UnattachedSkill::Init(caster, entry, strikeDamage, casterTarget);
 }

@@ -5,7 +5,7 @@
 #include "engine/render/model.h"
 #include "game/combat/characters/animation_system_base.h"
 #include "game/combat/characters/character_base.h"
-#include "game/combat/skills/skill_base.h"
+#include "game/combat/skills/piercing_archer_skill.h"
 #include "game/tutorial/tutorial_manager.h"
 
 namespace game {
@@ -113,8 +113,8 @@ SkillBase* HelperArcherSkillSystem::Attack() {
     tween::Kill(*this);
     arrow->GetObject().SetActive(false);
     Bend(bow, 0, kLooseSeconds);
-    SkillBase* shot = HelperSkillSystem::Attack();
-    // PENDING: PiercingArcherSkill::SetTarget(target ? targetPos_ : Forward(), !target)
+    const Handle shot(dynamic_cast<PiercingArcherSkill*>(HelperSkillSystem::Attack()));
+    shot->SetTarget(target ? targetPos_ : Forward(), !target);
     return shot;
 }
 
