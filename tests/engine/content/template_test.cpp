@@ -35,7 +35,7 @@ TEST_F(Templates, EachMistakeIsOneErrorThatNamesFileAndEntry) {
         {R"({"name": "A", "components": {"Probe": {"other": "B"}}})", "Probe.other: no object \"B\""},
         {R"({"name": "A", "components": {"Probe": {"copyOf": "Nowhere"}}})", "expected the path of a template"},
         {R"({"name": "A", "children": [{"name": "B", "components": {"Prob": {}}}]})", "A/B: unknown component"},
-        {R"({"name": "A", "position": [1, 2]})", "A: position: expected a list"},
+        {R"({"name": "A", "position": [1]})", "A: position: expected a list"},
         {R"({"name": "A", "extends": "Nowhere"})", "does not exist"},
     };
     for (const auto& [json, message] : mistakes) {
