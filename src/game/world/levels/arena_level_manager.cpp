@@ -1,0 +1,48 @@
+namespace game {
+
+
+REGISTER_COMPONENT(ArenaLevelManager);
+
+namespace {
+
+constexpr float kVictorySeconds = 1.5f;
+
+}  // namespace
+
+void ArenaLevelManager::Describe(Fields& fields) {
+    BIND_FIELDS(fields, EnemyPlayerData, navMeshSurface);
+}
+
+void ArenaLevelManager::InitializeLevel() {
+    currentLevelType = LevelType::Arena;
+    const Template<PVPArena> map("Levels/Arena/" + PVPData::levelData.levelName);
+    const Handle<PVPArena> arena = map.Instantiate(&navMeshSurface->GetObject());
+    EnemyStartPos = arena->enemyPos;
+    PlayerStartPos = arena->playerPos;
+    GamePlayManager::Instance->startPos1 = GamePlayManager::Instance->startPos2 = PlayerStartPos;
+    PlaceOpponent();
+    Start(BakeNextFrame());
+}
+
+void ArenaLevelManager::PlaceOpponent() {
+    EnemyHolderBase& registry = *EnemyHolderBase::instance;
+    registry.SetEnemyPrefab(EnemyPlayerData);
+    const Handle<EnemyBase> opponent =
+        registry.CreateEnemy(EnemyPlayerData, EnemyStartPos->Position(), Quat::LookRotation(-Vec3::Right()));
+    opponent->OnDeathEvent.Subscribe(this, &ArenaLevelManager::EndWonDuel);
+    registry.AddEnemy(opponent);
+}
+
+void ArenaLevelManager::EndWonDuel() {
+    // When both fall in one frame, the first death decides.
+    if (!Player::Instance || !Player::Instance->IsAlive()) return;
+    SetPlayerHeld(true);
+    After(kVictorySeconds, [] { GamePlayManager::Instance->LoadMainMenu(true); });
+}
+
+Sequence ArenaLevelManager::BakeNextFrame() {
+    co_await NextFrame();
+    navMeshSurface->Bake();
+}
+
+}  // namespace game

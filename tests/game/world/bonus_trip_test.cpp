@@ -1,0 +1,115 @@
+#include <set>
+#include "game/world/world_test.h"
+namespace game {
+
+
+namespace {
+
+class BonusTrip : public WorldTest {
+protected:
+    static void WaitForLevel(LevelType type) {
+        ASSERT_TRUE(StepUntil([type] { return LevelManagerBase::levelTypePul() == type; }, 10));
+        Step(5);
+    }
+    void ReachWheel() {
+        WaitForLevel(LevelType::Bonus);
+        StepSeconds(1);
+        PutPlayerAt(FindInScene<LuckyWheel>()->Position() + Vec3{0, 0, -12});
+        Play("until shown LuckyWheelScreen/Spin within 1 \n wait 1");
+    }
+    static BonusLevelCave* OpenCave(MansionRoom& room) {
+        DataManager::SetKey(3);
+        BonusLevelObserver::instance->CheckBonusLevel(room);
+        return FindInScene<BonusLevelCave>();
+    }
+};
+
+TEST_F(BonusTrip, TheThirdKeyWaitsForEveryBoost) {
+    EnterLevel(0);
+    const auto keysInHundred = [] {
+        int keys = 0;
+        for (int i = 0; i < 100; ++i) keys += bool(BonusLevelObserver::instance->GetKey());
+        return keys;
+    };
+    EXPECT_NEAR(keysInHundred(), 70, 15);
+    DataManager::SetKey(2);
+    EXPECT_EQ(keysInHundred(), 0);
+    TakeAllBoosts();
+    EXPECT_NEAR(keysInHundred(), 70, 15);
+}
+
+TEST_F(BonusTrip, ACaveThatVanishesAtOnceStillLetsThePlayerGo) {
+    EnterLevel(0);
+    ASSERT_TRUE(OpenCave(Room("Room1")));
+    StepSeconds(3);
+    EXPECT_FALSE(FindInScene<BonusLevelCave>());
+    EXPECT_TRUE(Player::Instance->playerJoystick->isActive);
+    EXPECT_EQ(CameraController::Instance->target, &Player::Instance->GetObject());
+
+    KillPlayer();
+    EXPECT_FALSE(OpenCave(Room("Room1")));
+    EXPECT_EQ(DataManager::Key(), 3);
+}
+
+TEST_F(BonusTrip, TheLevelIsFoundAsItWasLeft) {
+    EnterLevel(0);
+    TakeAllBoosts();
+    for (const char* name : {"Room1", "Room2", "BossRoom"}) ClearRoom(Room(name));
+    Room("Room1").spawnTimers[0]->ResetTimer();
+    RewardedManager::vendorAttackMultiplier = 2;
+    StepSeconds(20);
+    PutPlayerAt(Room("Room2").Position());
+    const Vec3 left = Player::Instance->Position();
+    const std::string countdown = Room("Room2").spawnTimers[0]->txt_timer->text;
+    OpenCave(Room("Room2"))->Interact(*Player::Instance);
+
+    ReachWheel();
+    EXPECT_EQ(DataManager::Key(), 0);
+    for (const auto& room : Mansion::instance->mansionRooms) EXPECT_TRUE(room->characters.empty());
+    Play("tap LuckyWheelScreen/Spin \n until shown NoThanks within 10 \n wait 0.5 \n tap NoThanks");
+    WaitForLevel(LevelType::Normal);
+
+    EXPECT_LT(Distance(Player::Instance->Position(), left), 0.5f);
+    EXPECT_EQ(RewardedManager::vendorAttackMultiplier, 2);
+    EXPECT_EQ(Room("Room2").spawnTimers[0]->txt_timer->text, countdown);
+    StepSeconds(1);
+    for (const auto& [name, isClear, isOpen] : {std::tuple{"Room1", false, true}, {"Room2", true, true}, {"Room3", false, false}}) {
+        EXPECT_EQ(Room(name).characters.empty(), isClear) << name;
+        EXPECT_EQ(Room(name).GetComponentInChildren<RoomDoor>() == nullptr, isOpen) << name;
+    }
+    EXPECT_TRUE(FindInScene<Chest>()->graphObject->IsShown());
+    RewardedManager::ResetVendorRewards(true);
+}
+
+TEST_F(BonusTrip, TheWheelPaysTheSliceAtItsPointer) {
+    EnterLevel(0);
+    BonusLevelObserver::instance->StartBonusLevel();
+    ReachWheel();
+    StepSeconds(5);
+    LuckyWheel& wheel = *FindInScene<LuckyWheel>();
+    const auto holdings = [] {
+        const RewardedManager& rewards = *RewardedManager::instance;
+        return std::array{DataManager::Currency(), float(RewardedManager::FreeRevive()),
+                          float(rewards.ButtonOf(RewardType::attack_up)->FreeCount()),
+                          float(rewards.ButtonOf(RewardType::speed_up)->FreeCount()),
+                          float(rewards.ButtonOf(RewardType::unlimited_soul_pack)->FreeCount())};
+    };
+
+    std::set<PrizeType> seen;
+    for (int spin = 0; spin < 60 && seen.size() < 5; ++spin) {
+        auto expected = holdings();
+        bool isPaid = false;
+        wheel.BeginWheel({&wheel, [&isPaid] { isPaid = true; }});
+        ASSERT_TRUE(StepUntil([&] { return isPaid; }, 10));
+        const auto top = std::ranges::max(wheel.wheelParts, {}, [](const auto& part) { return part->GetObject().Up().y; });
+        const WheelPrize& prize = *top->wheelPrize;
+        expected[size_t(prize.prizeType)] += prize.prizeType == PrizeType::gold ? Balance().GetWheelGoldPrize(0) * prize.prize : 1;
+        EXPECT_THAT(holdings(), testing::Pointwise(testing::FloatNear(0.1f), expected));
+        seen.insert(prize.prizeType);
+    }
+    EXPECT_EQ(seen.size(), 5u);
+}
+
+}  // namespace
+
+}  // namespace game

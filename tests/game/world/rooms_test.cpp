@@ -1,0 +1,160 @@
+#include "game/world/world_test.h"
+namespace game {
+
+
+namespace {
+
+class Rooms : public WorldTest {
+protected:
+    static bool CanWalkTo(const MansionRoom& room) {
+        return !FindNavPath(GamePlayManager::Instance->GetStartPos(), room.Position()).empty();
+    }
+    static bool IsTeleportOpen() { return NextLevelTeleport::instance->GetComponent<Collider>()->IsEnabled(); }
+    static void SetPlayerHealth(float percent) {
+        Player::Instance->healthSystemBase->SetHealth(Player::Instance->characterStats.health * percent / 100);
+    }
+};
+
+TEST_F(Rooms, TheListOfMapsWrapsAroundAndTheSecondLapStartsOneLevelLater) {
+    const LevelList& list = *Asset<LevelList>::Load("LevelList");
+    const int count = int(list.levels.size());
+    EnterLevel(count);
+    EXPECT_EQ(Mansion::instance->GetObject().Name(), list.levels[0].levelName);
+    EXPECT_EQ(LevelManagerBase::Instance->GetLevelBoss(), list.levels[1].boss);
+    EXPECT_NE(Room("Room1").areaData, Room("Room1").areaDataAfterLevelOne);
+    Play("expect event gt_start_play_" + std::to_string(count));
+
+    DataManager::SetCurrentLevel(count + 1);
+    LoadScene("GameScene");
+    Step(3);
+    EXPECT_EQ(Mansion::instance->GetObject().Name(), list.levels[1].levelName);
+    EXPECT_EQ(Room("Room1").areaData, Room("Room1").areaDataAfterLevelOne);
+}
+
+TEST_F(Rooms, AClearOpensTheDoorForGoodAndTheCountdownBringsTheEnemiesBack) {
+    TutorialManager::SetAllShopsUnlocked(false);
+    EnterLevel(0);
+    MansionRoom& room = Room("Room1");
+    EXPECT_EQ(Mansion::instance->GetCurrentMansionRoom(), &room);
+    EXPECT_FALSE(CanWalkTo(Room("Room2")));
+    LevelEndUplEventData::kill_numClear();
+
+    ClearRoom(room);
+    EXPECT_EQ(DataManager::RoomClearCount(), 1);
+    EXPECT_EQ(Mansion::instance->GetCurrentMansionRoom(), &Room("Room2"));
+    StepSeconds(1.5f);
+    EXPECT_TRUE(CanWalkTo(Room("Room2")));
+    EXPECT_EQ(room.spawnTimers[0]->txt_timer->text, "00:13");  // a quarter of a minute, until the shops are open
+
+    StepSeconds(13);
+    EXPECT_TRUE(room.isRoomClear());
+    StepSeconds(1);
+    EXPECT_FALSE(room.isRoomClear());
+    EXPECT_TRUE(CanWalkTo(Room("Room2")));
+    ClearRoom(room);
+    EXPECT_EQ(UplEventConstTable::levelEndUplEventData.kill_num_Count, room.killCount);
+}
+
+TEST_F(Rooms, TheLastLiveEnemyClearsNothingWhileMoreAreToCome) {
+    EnterLevel(0);
+    MansionRoom& room = Room("Room1");
+    ClearRoom(room);
+    room.spawnTimers[0]->ResetTimer();
+    ASSERT_TRUE(StepUntil([&] { return !room.characters.empty(); }, 1));
+    for (const auto& enemy : std::vector(room.characters)) enemy->healthSystemBase->Death(nullptr, 1, nullptr);
+    EXPECT_FALSE(room.isRoomClear());
+}
+
+TEST_F(Rooms, ClearsEndInInterstitialsOnlyInLaterLevels) {
+    EnterLevel(0);
+    for (const auto& [level, isFirstShown, isSecondShown] : {std::tuple{6, false, false}, {7, true, false}, {11, true, true}}) {
+        DataManager::SetCurrentLevel(level);
+        RewardedManager::SetIsVendorBefore(true);
+        LoadScene("GameScene");
+        StepSeconds(1.5f);
+        for (const auto& [name, isShown] : {std::pair{"Room1", isFirstShown}, {"Room2", isSecondShown}}) {
+            ClearRoom(Room(name));
+            EXPECT_EQ(Time::Scale() == 0, isShown) << name << " of level " << level;
+            ASSERT_TRUE(StepUntil([] { return Time::Scale() == 1; }, 5));
+        }
+    }
+}
+
+TEST_F(Rooms, TheChestHoldsBackCountdownTeleportAndHostageUntilItIsClaimed) {
+    EnterLevel(0);
+    MansionRoom& room = Room("BossRoom");
+    const Handle<Chest> chest = FindInScene<Chest>();
+    const Handle<RescueSystem> cage = FindInScene<RescueSystem>();
+    ClearRoom(room);
+    StepSeconds(2);
+    EXPECT_FALSE(room.spawnTimers[0]->isTimerActive || IsTeleportOpen() || cage->isRescued);
+
+    PutPlayerAt(chest->Position() + Vec3{0, 0, -4});
+    ASSERT_TRUE(StepUntil([&] { return chest->isInteracted; }, 1));
+    chest->Exit();
+    chest->Open();
+    EXPECT_TRUE(room.spawnTimers[0]->isTimerActive && IsTeleportOpen() && cage->isRescued);
+    EXPECT_FALSE(Player::Instance->playerJoystick->isActive);
+    ASSERT_TRUE(StepUntil(RescueSystem::IsRescueDone, 10));
+    EXPECT_TRUE(Player::Instance->playerJoystick->isActive);
+
+    PutPlayerAt(NextLevelTeleport::instance->Position());
+    Play("until scene MetaScene within 2 \n expect saved PlayerLevel = 1 \n expect saved IsRewardsClaimed0 = 1");
+}
+
+TEST_F(Rooms, ARescueWithoutTeleportOrPlayerStillEnds) {
+    Chest::SetIsRewardsClaimed(true);
+    EnterLevel(0);
+    Destroy(NextLevelTeleport::instance->GetObject());
+    ClearRoom(Room("BossRoom"));
+    StepSeconds(1);
+    KillPlayer();
+    EXPECT_TRUE(StepUntil(RescueSystem::IsRescueDone, 4));
+    EXPECT_EQ(CameraController::Instance->followSpeed, 1);
+}
+
+TEST_F(Rooms, ATeleportThatClosesWhileItRisesStaysShut) {
+    Chest::SetIsRewardsClaimed(true);
+    EnterLevel(0);
+    NextLevelTeleport& teleport = *NextLevelTeleport::instance;
+    teleport.Open();
+    StepSeconds(0.9f);
+    teleport.Close();
+    StepSeconds(3);
+    EXPECT_FALSE(IsTeleportOpen());
+    EXPECT_EQ(teleport.portalCenter->LocalScale(), Vec3::Zero());
+    EXPECT_LT(teleport.portalGate->Position().y, -5);
+}
+
+TEST_F(Rooms, AHealPickupComesOnlyToAHurtPlayerAndAsksAgainAfterASkippedAd) {
+    EnterLevel(0);
+    SetPlayerHealth(61);
+    ClearRoom(Room("Room2"));
+    EXPECT_FALSE(Health::instace);
+    SetPlayerHealth(59);
+    ClearRoom(Room("Room1"));
+    ASSERT_TRUE(Health::instace);
+
+    Play("ads skip");
+    PutPlayerAt(Health::instace->Position());
+    ASSERT_TRUE(StepUntil([] { return Time::Scale() == 0; }, 2.5f));
+    ASSERT_TRUE(StepUntil([] { return Time::Scale() == 1; }, 4));
+    Play("ads watch \n until event drop_health_rewarded within 6 \n wait 0.1");
+    EXPECT_FLOAT_EQ(Player::Instance->playerHealthSystem->CurrentPlayerHealthPercentage(), 100);
+    EXPECT_FALSE(Health::instace);
+}
+
+TEST_F(Rooms, APlayerWhoDiesOnAHealPickupIsShownNoAd) {
+    EnterLevel(0);
+    SetPlayerHealth(30);
+    ClearRoom(Room("Room1"));
+    PutPlayerAt(Health::instace->Position());
+    StepSeconds(1);
+    ASSERT_TRUE(Health::instace->TakeSection);
+    KillPlayer();
+    EXPECT_FALSE(StepUntil([] { return Time::Scale() == 0; }, 2));
+}
+
+}  // namespace
+
+}  // namespace game

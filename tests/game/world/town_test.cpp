@@ -1,0 +1,86 @@
+#include "game/world/world_test.h"
+namespace game {
+
+
+namespace {
+
+using Stations = WorldTest;
+
+TEST_F(Stations, APadKeepsWhatWasPaidAndOpensItsShopWhenPaidUp) {
+    SavedFloat("costMagician").Set(100);
+    DataManager::SetCurrency(40);
+    EnterLevel(0);
+    Shop& shop = *Town::instance->magician->shop;
+    shop.shopUnlocker->SetUnlockable();
+    PutPlayerAt(shop.shopUnlocker->Position());
+    StepSeconds(3);
+    EXPECT_NEAR(shop.Cost(), 60, 0.01f);
+    EXPECT_FALSE(shop.unlocked->IsShown());
+
+    DataManager::SetCurrency(70);
+    Play("press 270 700 \n drag 280 700 \n wait 0.1 \n lift \n until saved isUnlockedMagician = 1 within 3");
+    EXPECT_NEAR(DataManager::Currency(), 10, 1);
+    EXPECT_TRUE(shop.unlocked->IsShown() && !shop.locked->IsShown());
+}
+
+TEST_F(Stations, AStartingSwordSkipsNoTutorial) {
+    Launch("GameScene");
+    Step();
+    EXPECT_FALSE(Town::instance->blacksmith->shop->isUpgradeTutorialDone());
+    EXPECT_TRUE(Town::instance->soulKeeper->shop->IsOpen());
+}
+
+TEST_F(Stations, AVisitFreezesPlayUntilTheCameraIsBackEvenWhenLeftTwice) {
+    EnterLevel(0);
+    ShopKeeper& keeper = *Town::instance->soulKeeper;
+    std::vector<bool> heard;
+    keeper.OnShopKeeperOpen.Subscribe(&keeper, [&heard](bool isOpen) { heard.push_back(isOpen); });
+    PutPlayerAt(keeper.Position() + Vec3{0, 0, -4});
+    StepSeconds(1.5f);
+    keeper.Exit();
+    EXPECT_EQ(GamePlayManager::Instance->currentState, GameState::Stop);
+    StepSeconds(0.4f);
+    keeper.Exit();
+    StepSeconds(1);
+    EXPECT_EQ(GamePlayManager::Instance->currentState, GameState::Start);
+    EXPECT_THAT(heard, testing::ElementsAre(true, false));
+}
+
+TEST_F(Stations, AVendorWhoIsSentAwayLeavesAnotherVisitAlone) {
+    EnterLevel(0);
+    const Handle<Vendor> vendor = RewardedManager::instance->vendorObject.Instantiate(Room("Room1").Position());
+    Town::instance->soulKeeper->Interact(*Player::Instance);
+    Step();
+    vendor->Exit();
+    StepSeconds(1);
+    EXPECT_FALSE(vendor);
+    EXPECT_EQ(GamePlayManager::Instance->currentState, GameState::Stop);
+}
+
+TEST_F(Stations, ADeathEndsTheVisitAtTheVendor) {
+    EnterLevel(0);
+    const Handle<Vendor> vendor = RewardedManager::instance->vendorObject.Instantiate(Player::Instance->Position() + Vec3::Forward() * 4);
+    ASSERT_TRUE(StepUntil([&] { return vendor->isOpen; }, 1));
+    KillPlayer();
+    StepSeconds(0.8f);
+    EXPECT_FALSE(vendor);
+    EXPECT_EQ(GamePlayManager::Instance->currentState, GameState::Start);
+}
+
+TEST_F(Stations, TheHealerAndTheHelperKeeperComeInLaterLevels) {
+    TutorialManager::SetHealerTutorial(false);
+    EnterLevel(1);
+    EXPECT_FALSE(Healer::instance->healerObj->IsShown() || FindInScene<HelperKeeper>());
+
+    DataManager::SetCurrentLevel(3);
+    LoadScene("GameScene");
+    StepSeconds(1);
+    EXPECT_TRUE(Healer::instance->healerObj->IsShown() && TutorialManager::HealerTutorial());
+    ASSERT_TRUE(FindInScene<HelperKeeper>());
+    PutPlayerAt(Room("Room1").Position());
+    EXPECT_FALSE(FindInScene<HelperKeeper>());
+}
+
+}  // namespace
+
+}  // namespace game
