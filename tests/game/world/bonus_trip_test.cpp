@@ -1,7 +1,26 @@
 #include <set>
-#include "game/world/world_test.h"
-namespace game {
 
+#include "engine/ui/text.h"
+#include "game/combat/camera_controller.h"
+#include "game/combat/characters/player/player.h"
+#include "game/combat/characters/player/player_joystick.h"
+#include "game/foundation/game_play_manager.h"
+#include "game/foundation/saves/data_manager.h"
+#include "game/interface/rewards/reward_button.h"
+#include "game/interface/rewards/reward_type.h"
+#include "game/interface/rewards/rewarded_manager.h"
+#include "game/world/bonus/bonus_level_cave.h"
+#include "game/world/bonus/bonus_level_observer.h"
+#include "game/world/bonus/lucky_wheel.h"
+#include "game/world/levels/level_manager_base.h"
+#include "game/world/levels/mansion.h"
+#include "game/world/rooms/chest.h"
+#include "game/world/rooms/mansion_room.h"
+#include "game/world/rooms/room_door.h"
+#include "game/world/rooms/spawn_timer.h"
+#include "game/world/world_test.h"
+
+namespace game {
 
 namespace {
 
@@ -73,7 +92,8 @@ TEST_F(BonusTrip, TheLevelIsFoundAsItWasLeft) {
     EXPECT_EQ(RewardedManager::vendorAttackMultiplier, 2);
     EXPECT_EQ(Room("Room2").spawnTimers[0]->txt_timer->text, countdown);
     StepSeconds(1);
-    for (const auto& [name, isClear, isOpen] : {std::tuple{"Room1", false, true}, {"Room2", true, true}, {"Room3", false, false}}) {
+    for (const auto& [name, isClear, isOpen] :
+         {std::tuple{"Room1", false, true}, {"Room2", true, true}, {"Room3", false, false}}) {
         EXPECT_EQ(Room(name).characters.empty(), isClear) << name;
         EXPECT_EQ(Room(name).GetComponentInChildren<RoomDoor>() == nullptr, isOpen) << name;
     }
@@ -101,9 +121,11 @@ TEST_F(BonusTrip, TheWheelPaysTheSliceAtItsPointer) {
         bool isPaid = false;
         wheel.BeginWheel({&wheel, [&isPaid] { isPaid = true; }});
         ASSERT_TRUE(StepUntil([&] { return isPaid; }, 10));
-        const auto top = std::ranges::max(wheel.wheelParts, {}, [](const auto& part) { return part->GetObject().Up().y; });
+        const auto top =
+            std::ranges::max(wheel.wheelParts, {}, [](const auto& part) { return part->GetObject().Up().y; });
         const WheelPrize& prize = *top->wheelPrize;
-        expected[size_t(prize.prizeType)] += prize.prizeType == PrizeType::gold ? Balance().GetWheelGoldPrize(0) * prize.prize : 1;
+        expected[size_t(prize.prizeType)] +=
+            prize.prizeType == PrizeType::gold ? Balance().GetWheelGoldPrize(0) * prize.prize : 1;
         EXPECT_THAT(holdings(), testing::Pointwise(testing::FloatNear(0.1f), expected));
         seen.insert(prize.prizeType);
     }

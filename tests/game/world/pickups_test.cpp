@@ -1,6 +1,18 @@
+#include "engine/ui/button.h"
+#include "game/combat/characters/player/player.h"
+#include "game/foundation/data/level_data.h"
+#include "game/foundation/saves/data_manager.h"
+#include "game/interface/rewards/reward_button.h"
+#include "game/interface/rewards/rewarded_manager.h"
+#include "game/world/bonus/bonus_level_key.h"
+#include "game/world/bonus/bonus_level_observer.h"
+#include "game/world/pickups/death_soul.h"
+#include "game/world/pickups/drop_coin.h"
+#include "game/world/pickups/rewarded_item.h"
+#include "game/world/rooms/mansion_gold_spawner.h"
 #include "game/world/world_test.h"
-namespace game {
 
+namespace game {
 
 namespace {
 

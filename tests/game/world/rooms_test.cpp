@@ -1,6 +1,30 @@
+#include "engine/navigation/nav_surface.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/text.h"
+#include "game/combat/camera_controller.h"
+#include "game/combat/characters/health_system_base.h"
+#include "game/combat/characters/player/player.h"
+#include "game/combat/characters/player/player_health_system.h"
+#include "game/combat/characters/player/player_joystick.h"
+#include "game/combat/enemies/enemy.h"
+#include "game/foundation/data/level_list.h"
+#include "game/foundation/game_play_manager.h"
+#include "game/foundation/saves/data_manager.h"
+#include "game/interface/rewards/rewarded_manager.h"
+#include "game/services/level_end_upl_event_data.h"
+#include "game/services/upl_event_const_table.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/world/levels/level_manager_base.h"
+#include "game/world/levels/mansion.h"
+#include "game/world/pickups/health.h"
+#include "game/world/rooms/chest.h"
+#include "game/world/rooms/mansion_room.h"
+#include "game/world/rooms/next_level_teleport.h"
+#include "game/world/rooms/rescue_system.h"
+#include "game/world/rooms/spawn_timer.h"
 #include "game/world/world_test.h"
-namespace game {
 
+namespace game {
 
 namespace {
 
@@ -67,7 +91,8 @@ TEST_F(Rooms, TheLastLiveEnemyClearsNothingWhileMoreAreToCome) {
 
 TEST_F(Rooms, ClearsEndInInterstitialsOnlyInLaterLevels) {
     EnterLevel(0);
-    for (const auto& [level, isFirstShown, isSecondShown] : {std::tuple{6, false, false}, {7, true, false}, {11, true, true}}) {
+    for (const auto& [level, isFirstShown, isSecondShown] :
+         {std::tuple{6, false, false}, {7, true, false}, {11, true, true}}) {
         DataManager::SetCurrentLevel(level);
         RewardedManager::SetIsVendorBefore(true);
         LoadScene("GameScene");

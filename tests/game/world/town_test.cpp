@@ -1,6 +1,21 @@
-#include "game/world/world_test.h"
-namespace game {
+#include "game/world/town/town.h"
 
+#include "game/combat/characters/player/player.h"
+#include "game/foundation/game_play_manager.h"
+#include "game/foundation/saves/data_manager.h"
+#include "game/foundation/saves/saved.h"
+#include "game/interface/rewards/rewarded_manager.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/world/town/healer.h"
+#include "game/world/town/helper_keeper.h"
+#include "game/world/town/shop.h"
+#include "game/world/town/shop_keeper.h"
+#include "game/world/town/shop_keepers.h"
+#include "game/world/town/shop_unlocker.h"
+#include "game/world/town/vendor.h"
+#include "game/world/world_test.h"
+
+namespace game {
 
 namespace {
 
@@ -59,7 +74,8 @@ TEST_F(Stations, AVendorWhoIsSentAwayLeavesAnotherVisitAlone) {
 
 TEST_F(Stations, ADeathEndsTheVisitAtTheVendor) {
     EnterLevel(0);
-    const Handle<Vendor> vendor = RewardedManager::instance->vendorObject.Instantiate(Player::Instance->Position() + Vec3::Forward() * 4);
+    const Handle<Vendor> vendor =
+        RewardedManager::instance->vendorObject.Instantiate(Player::Instance->Position() + Vec3::Forward() * 4);
     ASSERT_TRUE(StepUntil([&] { return vendor->isOpen; }, 1));
     KillPlayer();
     StepSeconds(0.8f);

@@ -1,10 +1,28 @@
 #include "game/world/world_test.h"
+
+#include "engine/navigation/nav_agent.h"
+#include "engine/ui/button.h"
+#include "game/combat/characters/health_system_base.h"
+#include "game/combat/characters/player/player.h"
+#include "game/combat/characters/player/player_agent.h"
+#include "game/combat/enemies/boss/boss_review_manager.h"
+#include "game/combat/enemies/enemy.h"
+#include "game/combat/enemies/enemy_base.h"
+#include "game/foundation/saves/data_manager.h"
+#include "game/foundation/saves/saved.h"
+#include "game/foundation/utilities/concat.h"
+#include "game/interface/rewards/reward_button.h"
+#include "game/interface/rewards/rewarded_manager.h"
+#include "game/world/bonus/bonus_level_observer.h"
+#include "game/world/levels/mansion.h"
+#include "game/world/rooms/mansion_room.h"
+
 namespace game {
 
-
 WorldTest::WorldTest() {
-    for (const char* flag : {"KillEnemy", "SellSoul", "Tutorial_All_Done", "SoulSellable", "UnlockShopActive", "Companion", "SoulBagFull",
-                             "AllShopsUnlocked", "Healer", "IsHelperTutorialDone", "IsHelperNarrativeDone"}) {
+    for (const char* flag :
+         {"KillEnemy", "SellSoul", "Tutorial_All_Done", "SoulSellable", "UnlockShopActive", "Companion", "SoulBagFull",
+          "AllShopsUnlocked", "Healer", "IsHelperTutorialDone", "IsHelperNarrativeDone"}) {
         SavedFlag(flag).Set(true);
     }
 }
@@ -17,7 +35,8 @@ void WorldTest::EnterLevel(int level) {
     DataManager::SetCurrentLevel(level);
     BossReviewManager::SetIsReviewBefore(true);
     RewardedManager::SetIsVendorBefore(true);
-    for (const char* station : {"Blacksmith", "Magician", "PetShop"}) SavedFlag(Concat("UpgradeTutorial_", station)).Set(true);
+    for (const char* station : {"Blacksmith", "Magician", "PetShop"})
+        SavedFlag(Concat("UpgradeTutorial_", station)).Set(true);
     Launch("GameScene");
     StepSeconds(1.5f);
     Player::Instance->healthSystemBase->isImmune = true;

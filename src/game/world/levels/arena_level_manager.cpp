@@ -1,5 +1,17 @@
-namespace game {
+#include "game/world/levels/arena_level_manager.h"
 
+#include "engine/navigation/nav_surface.h"
+#include "game/combat/characters/player/player.h"
+#include "game/combat/enemies/enemy_base.h"
+#include "game/combat/enemies/enemy_data.h"
+#include "game/combat/enemies/enemy_holder.h"
+#include "game/foundation/game_play_manager.h"
+#include "game/meta/arena/pvp_arena.h"
+#include "game/meta/arena/pvp_data.h"
+#include "game/world/levels/level_manager_base.h"
+#include "game/world/staging.h"
+
+namespace game {
 
 REGISTER_COMPONENT(ArenaLevelManager);
 
@@ -15,8 +27,8 @@ void ArenaLevelManager::Describe(Fields& fields) {
 
 void ArenaLevelManager::InitializeLevel() {
     currentLevelType = LevelType::Arena;
-    const Template<PVPArena> map("Levels/Arena/" + PVPData::levelData.levelName);
-    const Handle<PVPArena> arena = map.Instantiate(&navMeshSurface->GetObject());
+    const Handle<PVPArena> arena =
+        PVPData::levelData.Map().Instantiate(&navMeshSurface->GetObject())->GetComponent<PVPArena>();
     EnemyStartPos = arena->enemyPos;
     PlayerStartPos = arena->playerPos;
     GamePlayManager::Instance->startPos1 = GamePlayManager::Instance->startPos2 = PlayerStartPos;

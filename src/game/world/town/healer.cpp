@@ -8,6 +8,8 @@
 #include "game/foundation/saves/data_manager.h"
 #include "game/foundation/utilities/singleton.h"
 #include "game/interface/overlays/ui_speech_bubble.h"
+#include "game/interface/shops/ui_controller_healer.h"
+#include "game/interface/shops/ui_shop_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/world/town/shop_keeper.h"
 
@@ -44,7 +46,7 @@ void Healer::SetInPractice(bool isInPractice) {
 }
 
 void Healer::OnGameStart() {
-    // PENDING: controllerHealer = FindInScene<UIControllerHealer>(true);
+    controllerHealer = FindInScene<UIControllerHealer>(true);
     const float level = float(DataManager::CurrentLevel() + 1);
     if (TutorialManager::HealerTutorial() || level > minLevel) {
         TutorialManager::SetHealerTutorial(true);
@@ -58,13 +60,13 @@ void Healer::OnGameStart() {
 void Healer::Interact(Player& visitor) {
     ShopKeeper::Interact(visitor);
     speechBubble->GetObject().SetActive(false);
-    // PENDING: UIShopManager::instance->OpenHealer(true);
+    UIShopManager::instance->OpenHealer(true);
 }
 
 void Healer::Exit() {
     ShopKeeper::Exit();
     speechBubble->GetObject().SetActive(true);
-    // PENDING: UIShopManager::instance->OpenHealer(false);
+    UIShopManager::instance->OpenHealer(false);
 }
 
 void Healer::SetWarning(bool isWarning) {

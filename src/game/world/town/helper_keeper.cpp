@@ -8,6 +8,7 @@
 #include "game/foundation/saves/saved.h"
 #include "game/foundation/utilities/singleton.h"
 #include "game/interface/overlays/ui_speech_bubble.h"
+#include "game/interface/shops/ui_shop_manager.h"
 #include "game/world/rooms/mansion_room.h"
 #include "game/world/staging.h"
 #include "game/world/town/shop_keeper.h"
@@ -45,14 +46,14 @@ void HelperKeeper::Interact(Player& visitor) {
     ShopKeeper::Interact(visitor);
     isOpen = true;
     speechBubble->GetObject().SetActive(false);
-    // PENDING: UIShopManager::instance->OpenHelper(true, *this, helperBase);
+    UIShopManager::instance->OpenHelper(true, *this, helperBase);
 }
 
 void HelperKeeper::Exit() {
     ShopKeeper::Exit();
     isOpen = false;
     speechBubble->GetObject().SetActive(true);
-    // PENDING: UIShopManager::instance->OpenHelper(false, *this, helperBase);
+    UIShopManager::instance->OpenHelper(false, *this, helperBase);
 }
 
 void HelperKeeper::HelperHiredEvent() {

@@ -13,6 +13,7 @@
 #include "game/combat/characters/player/player_interact.h"
 #include "game/combat/skills/indicator.h"
 #include "game/foundation/game_play_manager.h"
+#include "game/interface/shops/ui_shop_controller.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/world/staging.h"
 #include "game/world/town/shop.h"
@@ -87,14 +88,14 @@ void ShopKeeper::HandBack() {
 }
 
 UIShopTutorial* ShopKeeper::GetShopTutorial() const {
-    return nullptr;  // PENDING: UIShopController (shopController ? shopController->uiShopTutorial : nullptr)
+    return shopController ? shopController->uiShopTutorial.Get() : nullptr;
 }
 
 void ShopKeeper::CheckUpdateAvailable(bool isForceUnavailable) {
     if (!shopBanner) return;
     const bool isGuided = TutorialManager::instance && TutorialManager::instance->shopTutorialActive;
-    shopBanner->SetMarker(shopController && !isGuided && !isForceUnavailable &&
-                          shop->IsOpen());  // PENDING: UIShopController (&& shopController->CheckUpdateAvailable())
+    shopBanner->SetMarker(shopController && !isGuided && !isForceUnavailable && shop->IsOpen() &&
+                          shopController->CheckUpdateAvailable());
 }
 
 }  // namespace game

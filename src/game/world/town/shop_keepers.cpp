@@ -5,6 +5,11 @@
 #include "game/combat/characters/player/player.h"
 #include "game/foundation/audio/sound_holder.h"
 #include "game/foundation/saves/data_manager.h"
+#include "game/interface/shops/blacksmith/ui_shop_blacksmith.h"
+#include "game/interface/shops/magic/ui_shop_controller_magician.h"
+#include "game/interface/shops/pets/ui_shop_petshop.h"
+#include "game/interface/shops/ui_shop_manager.h"
+#include "game/interface/shops/ui_shop_soulkeeper.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/world/town/shop_keeper.h"
 
@@ -16,17 +21,17 @@ REGISTER_COMPONENT(Magician);
 REGISTER_COMPONENT(PetShop);
 
 void SoulKeeper::FirstFrameStep() {
-    // PENDING: shopController = FindInScene<UIShopControllerSoulkeeper>(true);
+    shopController = FindInScene<UIShopControllerSoulkeeper>(true);
 }
 
 void SoulKeeper::Interact(Player& visitor) {
     ShopKeeper::Interact(visitor);
-    // PENDING: UIShopManager::instance->OpenSoulKeeper(true);
+    UIShopManager::instance->OpenSoulKeeper(true);
 }
 
 void SoulKeeper::Exit() {
     ShopKeeper::Exit();
-    // PENDING: UIShopManager::instance->OpenSoulKeeper(false);
+    UIShopManager::instance->OpenSoulKeeper(false);
     if (TutorialManager::instance) TutorialManager::instance->UnlockShopTutorial();
 }
 
@@ -45,18 +50,19 @@ void Blacksmith::CreationStep() {
 }
 
 void Blacksmith::FirstFrameStep() {
-    // PENDING: shopController = FindInScene<UIShopControllerBlacksmith>(true);
+    // The scene also holds the screen that is switched off.
+    if (UIShopManager::instance) shopController = &UIShopManager::instance->BlacksmithController();
 }
 
 void Blacksmith::Interact(Player& visitor) {
     ShopKeeper::Interact(visitor);
-    // PENDING: UIShopManager::instance->OpenBlacksmith(true);
+    UIShopManager::instance->OpenBlacksmith(true);
     isOpen = true;
 }
 
 void Blacksmith::Exit() {
     ShopKeeper::Exit();
-    // PENDING: UIShopManager::instance->OpenBlacksmith(false);
+    UIShopManager::instance->OpenBlacksmith(false);
     isOpen = false;
 }
 
@@ -67,31 +73,31 @@ void Blacksmith::WorkParticle() {
 }
 
 void Magician::FirstFrameStep() {
-    // PENDING: shopController = FindInScene<UIShopControllerMagician>(true);
+    shopController = FindInScene<UIShopControllerMagician>(true);
 }
 
 void Magician::Interact(Player& visitor) {
     ShopKeeper::Interact(visitor);
-    // PENDING: UIShopManager::instance->OpenMagician(true);
+    UIShopManager::instance->OpenMagician(true);
 }
 
 void Magician::Exit() {
     ShopKeeper::Exit();
-    // PENDING: UIShopManager::instance->OpenMagician(false);
+    UIShopManager::instance->OpenMagician(false);
 }
 
 void PetShop::FirstFrameStep() {
-    // PENDING: shopController = FindInScene<UIShopControllerPetshop>(true);
+    shopController = FindInScene<UIShopControllerPetshop>(true);
 }
 
 void PetShop::Interact(Player& visitor) {
     ShopKeeper::Interact(visitor);
-    // PENDING: UIShopManager::instance->OpenPetshop(true);
+    UIShopManager::instance->OpenPetshop(true);
 }
 
 void PetShop::Exit() {
     ShopKeeper::Exit();
-    // PENDING: UIShopManager::instance->OpenPetshop(false);
+    UIShopManager::instance->OpenPetshop(false);
 }
 
 }  // namespace game

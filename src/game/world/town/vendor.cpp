@@ -4,6 +4,7 @@
 #include "game/combat/characters/player/player.h"
 #include "game/interface/overlays/ui_speech_bubble.h"
 #include "game/interface/rewards/ui_vendor_controller.h"
+#include "game/interface/shops/ui_shop_manager.h"
 #include "game/world/staging.h"
 #include "game/world/town/shop_keeper.h"
 
@@ -38,7 +39,7 @@ void Vendor::Interact(Player& visitor) {
     speechBubble->GetObject().SetActive(false);
     // Nothing shields the player here.
     visitor.OnDeathEvent.Subscribe(this, &Vendor::Exit);
-    // PENDING: UIShopManager::instance->OpenVendor(true, {});
+    UIShopManager::instance->OpenVendor(true, {});
 }
 
 void Vendor::Exit() {
@@ -46,7 +47,7 @@ void Vendor::Exit() {
     isInteractable = false;
     if (!std::exchange(isOpen, false)) return Destroy();
     ShopKeeper::Exit();
-    Destroy();  // PENDING: instead UIShopManager::instance->OpenVendor(false, {this, &Vendor::Destroy});
+    UIShopManager::instance->OpenVendor(false, {this, &Vendor::Destroy});
 }
 
 void Vendor::Destroy() {
