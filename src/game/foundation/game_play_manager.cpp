@@ -16,7 +16,6 @@ REGISTER_COMPONENT(GamePlayManager);
 
 void GamePlayManager::Describe(Fields& fields) {
     BIND_FIELDS(fields, SkillScriptables, CurrentDifficultyData, difficultyHolders, startPos1, startPos2, CrossCam);
-    // PENDING: content/data/Skills.json (list the catalogue in content/templates/Foundation/PlayManager.json)
     // PENDING: EnemyNameData (bind enemyNameData; name it in the same template)
 }
 
