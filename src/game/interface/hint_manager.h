@@ -8,8 +8,6 @@ namespace game {
 
 class HintManager {
 public:
-    enum class HintType { blacksmith, pet, skill };
-
     // False, with the text left alone, when everything is at its maximum.
     static bool SetHint(Text& text);
 

@@ -13,11 +13,13 @@ class EnemyBase;
 class UIFreeUnlockButton;
 class UISoulBar;
 
+// As the player reads it.
+std::string BossName(const EnemyBase& boss);
+
 class UIGamePlay : public Component {
 public:
     void Describe(Fields& fields) override;
     void CreationStep() override;
-    void FirstFrameStep() override;
 
     // Souls fly from a place in the world to the bag. Without a living player they are lost.
     void GhostToPlace(float value, Vec3 origin);

@@ -1,0 +1,41 @@
+#include "game/interface/overlays/damage_number.h"
+
+#include "engine/render/camera.h"
+#include "game/foundation/text/number_format.h"
+#include "game/interface/overlays/ui_characters.h"
+
+namespace game {
+namespace {
+
+constexpr float kPopSeconds = 0.2f, kFadeSeconds = 0.35f;
+// Interface units a second.
+constexpr float kRiseSpeed = 100;
+
+}  // namespace
+
+void DamageNumber::Show(UICharacters& layer, int damage, Color color, Object& anchor) {
+    layer_ = &layer;
+    anchor_ = &anchor;
+    shownAt_ = Time::PreciseNow();
+    Text& label = *GetComponent<Text>();
+    label.text = KiloFormat(damage);
+    label.color = color;
+    LateStep();
+}
+
+void DamageNumber::LateStep() {
+    const auto age = float(Time::PreciseNow() - shownAt_);
+    const float fading = std::max(0.f, age - kPopSeconds);
+    if (fading >= kFadeSeconds) return layer_->damageNumbers_.AddObjectToPool(this);
+
+    if (anchor_) place_ = anchor_->Position();
+    const Camera* camera = Camera::Main();
+    const Vec2 rise{0, fading * kRiseSpeed * Screen::UnitScale()};
+    if (camera) SetScreenPosition(GetObject(), camera->WorldToScreenPoint(place_).XY() + rise);
+    GetObject().SetLocalScale(Evaluate(Ease::OutBack, Clamp01(age / kPopSeconds)));
+    GetComponent<Text>()->SetAlpha(1 - Evaluate(Ease::OutQuad, fading / kFadeSeconds));
+}
+
+REGISTER_COMPONENT(DamageNumber);
+
+}  // namespace game

@@ -1,0 +1,76 @@
+#include "game/interface/overlays/ui_characters.h"
+
+#include "game/combat/characters/player/player.h"
+#include "game/interface/overlays/damage_number.h"
+#include "game/interface/overlays/ui_health.h"
+
+namespace game {
+namespace {
+
+constexpr int kNumbersPerBatch = 50;
+constexpr float kRingFadeInSeconds = 0.2f, kRingFadeOutSeconds = 0.1f;
+constexpr float kFullInteraction = 100;
+
+}  // namespace
+
+void UICharacters::Describe(Fields& fields) {
+    BIND_FIELDS(fields, isDamageOpen, interactIndicator_, interactIndicatorValue_, healthGreen_, healthBlue_,
+                healthRedLong_, damageTextPrefab_);
+}
+
+void UICharacters::CreationStep() {
+    instance = this;
+    damageNumbers_ = {damageTextPrefab_, &GetObject(), kNumbersPerBatch};
+}
+
+void UICharacters::FrameStep() {
+    // The bars of characters that have gone without dying.
+    RemoveHealth(nullptr);
+}
+
+void UICharacters::SetHealth(CharacterBase* character, HealthBarType type) {
+    if (!IsLive() || !character->IsAlive()) return;
+    const auto known = std::ranges::find_if(healths, [&](const UIHealth* bar) { return bar->character == character; });
+    if (known != healths.end()) return (*known)->UpdateHealth();
+
+    const Template<UIHealth>* const looks[] = {&healthRedLong_, &healthBlue_, &healthGreen_};
+    const Handle<UIHealth> bar = looks[int(type)]->Instantiate(&GetObject());
+    // Over the ring, and under the numbers.
+    bar->GetObject().SetSiblingIndex(1);
+    bar->SetHealth(*character);
+    healths.push_back(bar);
+    character->OnDeathEvent.Subscribe(bar.Get(), [this, character] { RemoveHealth(character); });
+}
+
+void UICharacters::RemoveHealth(const CharacterBase* character) {
+    std::erase_if(healths, [&](const UIHealth* bar) {
+        if (!bar || bar->character != character) return !bar;
+        Destroy(bar->GetObject());
+        return true;
+    });
+}
+
+void UICharacters::SetDamage(int damage, const CharacterBase* character, bool isPlayerOrHelper) {
+    if (!isDamageOpen || !IsLive() || !character->posUI) return;
+    const Color color = isPlayerOrHelper ? Color::Hex(0xff0000) : Color::White();
+    if (DamageNumber* number = damageNumbers_.GetObjectFromPool())
+        number->Show(*this, damage, color, *character->posUI);
+}
+
+void UICharacters::Interaction(float value, bool isOpen, const CharacterBase* character) {
+    if (isOpen != isIndicatorOpen) {
+        isIndicatorOpen = isOpen;
+        if (Player* player = Player::Instance) {
+            player->isHealthBarActive = !isOpen;
+            if (isOpen) RemoveHealth(player);
+        }
+        tween::Kill(*interactIndicator_);
+        tween::Fade(*interactIndicator_, isOpen ? 1 : 0, isOpen ? kRingFadeInSeconds : kRingFadeOutSeconds);
+    }
+    interactIndicatorValue_->fillAmount = InverseLerp(0, kFullInteraction, value);
+    if (character->posUI) SetScreenPosition(interactIndicator_->GetObject(), ScreenPosition(*character->posUI));
+}
+
+REGISTER_COMPONENT(UICharacters);
+
+}  // namespace game

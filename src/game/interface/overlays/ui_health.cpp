@@ -1,0 +1,67 @@
+#include "game/interface/overlays/ui_health.h"
+
+#include "game/combat/characters/player/player.h"
+#include "game/combat/characters/player/player_health_system.h"
+#include "game/combat/enemies/enemy_base.h"
+#include "game/interface/hud/ui_game_play.h"
+#include "game/interface/rewards/rewarded_manager.h"
+
+namespace game {
+namespace {
+
+constexpr float kLooseFollow = 0.8f;
+// Whole bars a second.
+constexpr float kLossDrainSpeed = 0.6f;
+
+}  // namespace
+
+void UIHealth::Describe(Fields& fields) {
+    BIND_FIELDS(fields, healthBar, lossBar_);
+}
+
+void UIHealth::SetHealth(CharacterBase& owner) {
+    character = &owner;
+    SetScreenPosition(GetObject(), ScreenPosition(*owner.posUI));
+    lossBar_->fillAmount = 0;
+    UpdateHealth();
+}
+
+void UIHealth::UpdateHealth() {
+    Show(character->healthSystemBase->Health(), kLooseFollow);
+}
+
+void UIHealth::Show(float health, float followShare) {
+    Object& bar = GetObject();
+    bar.SetLocalPosition(
+        Lerp(bar.LocalPosition(), LocalPositionAt(bar, ScreenPosition(*character->posUI)), followShare));
+    healthBar->fillAmount = InverseLerp(0, character->characterStats.health, health);
+    lossBar_->fillAmount = std::max(healthBar->fillAmount, lossBar_->fillAmount - kLossDrainSpeed * Time::Delta());
+}
+
+void UIHealthPlayer::Describe(Fields& fields) {
+    UIHealth::Describe(fields);
+    BIND_FIELDS(fields, extraHealthBar);
+}
+
+void UIHealthPlayer::UpdateHealth() {
+    Show(character->healthSystemBase->GetHealth(), 1);
+    const auto* health = character->healthSystemBase.As<PlayerHealthSystem>();
+    if (!RewardedManager::instance || !health) return;
+    extraHealthBar->fillAmount = InverseLerp(0, RewardedManager::vendorExtraHealth, health->extraHealth);
+}
+
+void UIEnemyHealth::Describe(Fields& fields) {
+    UIHealth::Describe(fields);
+    BIND_FIELDS(fields, txt_name);
+}
+
+void UIEnemyHealth::SetHealth(CharacterBase& owner) {
+    UIHealth::SetHealth(owner);
+    if (txt_name && owner.IsBoss()) txt_name->text = BossName(static_cast<EnemyBase&>(owner));
+}
+
+REGISTER_COMPONENT(UIHealthHelper);
+REGISTER_COMPONENT(UIHealthPlayer);
+REGISTER_COMPONENT(UIEnemyHealth);
+
+}  // namespace game
