@@ -1,7 +1,7 @@
 """Sounds that repeat without a seam. What pulses in them does so a whole number of times."""
 
 from .catalogue import FAINT, loop
-from .instruments import AH, EH, OH, crackle, metal, snap, thump, voice, whoosh, zap
+from .instruments import AH, EH, OH, crackle, metal, pitch, snap, thump, voice, whoosh, wood, zap
 from .synth import mixed, noise, scattered, tone
 
 
@@ -61,3 +61,9 @@ def crowd_voices(chance):
         return voice(chance.uniform(0.15, 0.4), chance, (hertz, hertz * 1.2, hertz * 0.8), chance.choice((AH, OH, EH)))
 
     return scattered(4.0, 26, chance, grunt, wrap=True)
+
+
+@loop("loop_countdown")
+def countdown(_chance):
+    silence = tone(1.0, 440) * 0
+    return silence + wood(0.1, pitch("A5")).after(0.02) + wood(0.1, pitch("D5")).after(0.52) * 0.6
