@@ -3,6 +3,8 @@
 #include "game/combat/skills/skill_scriptable.h"
 #include "game/foundation/saves/data_manager.h"
 #include "game/foundation/utilities/singleton.h"
+#include "game/interface/rewards/reward_button.h"
+#include "game/interface/rewards/rewarded_manager.h"
 #include "game/world/levels/level_manager_base.h"
 
 namespace game {
@@ -40,7 +42,9 @@ void GamePlayManager::AddScore(int successPoint, int totalPoint) {
 }
 
 void GamePlayManager::LoadMainMenu(bool isWin) {
-    // PENDING: RewardedManager (when the scene has one: IsLevelChanged = true on each of its buttons)
+    if (RewardedManager::instance) {
+        for (RewardButton* button : RewardedManager::instance->rewardButtons) button->SetIsLevelChanged(true);
+    }
     if (isWin && LevelManagerBase::levelTypePul() == LevelType::Normal) {
         DataManager::SetCurrentLevel(DataManager::CurrentLevel() + 1);
     }
