@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/interface.h"
+#include "tools/playtest/bot/bot.h"
 
 namespace playtest {
 namespace {
@@ -25,10 +26,12 @@ int NextFinger(Words& words) {
 
 void Script::RunLine(std::string_view line) {
     static const std::map<std::string, void (Script::*)(Words&)> kCommands = {
-        {"set", &Script::Set},       {"launch", &Script::Launch}, {"quit", &Script::Quit},   {"kill", &Script::Kill},
-        {"wait", &Script::Wait},     {"clock", &Script::Clock},   {"tap", &Script::Tap},     {"type", &Script::Type},
-        {"press", &Script::Press},   {"drag", &Script::Drag},     {"lift", &Script::Lift},   {"ads", &Script::Ads},
-        {"expect", &Script::Expect}, {"until", &Script::Until},   {"print", &Script::Print}, {"shot", &Script::Shot},
+        {"set", &Script::Set},       {"launch", &Script::Launch},     {"quit", &Script::Quit},
+        {"kill", &Script::Kill},     {"wait", &Script::Wait},         {"clock", &Script::Clock},
+        {"tap", &Script::Tap},       {"type", &Script::Type},         {"press", &Script::Press},
+        {"drag", &Script::Drag},     {"lift", &Script::Lift},         {"ads", &Script::Ads},
+        {"expect", &Script::Expect}, {"until", &Script::Until},       {"print", &Script::Print},
+        {"shot", &Script::Shot},     {"autoplay", &Script::Autoplay},
     };
     Words words(line);
     if (words.IsEmpty()) return;
@@ -134,6 +137,21 @@ void Script::Expect(Words& words) {
 
 void Script::Until(Words& words) {
     PlayUntil(words, [this] { session_.Step(); });
+}
+
+void Script::Autoplay(Words& words) {
+    Bot bot(session_);
+    std::string word = words.Next();
+    if (word == "frugal") {
+        bot.SetBuysUpgrades(false);
+        word = words.Next();
+    }
+    if (word != "until") throw Failure("expected until");
+    try {
+        PlayUntil(words, [&] { bot.Play(); });
+    } catch (const Failure& failure) {
+        throw Failure(fmt::format("{}; the bot was {}", failure.what(), bot.Intent()));
+    }
 }
 
 void Script::PlayUntil(Words& words, const std::function<void()>& play) {

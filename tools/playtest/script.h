@@ -30,6 +30,7 @@ private:
     void Ads(Words& words);
     void Expect(Words& words);
     void Until(Words& words);
+    void Autoplay(Words& words);
     void Print(Words& words);
     void Shot(Words& words);
 

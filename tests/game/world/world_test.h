@@ -7,7 +7,6 @@
 
 namespace game {
 
-
 class WorldTest : public GameTest {
 protected:
     // A player who has finished every tutorial and seen this level's boss.

@@ -1,0 +1,84 @@
+#include "tools/playtest/bot/bot.h"
+
+#include "engine/ui/interface.h"
+#include "engine/ui/widgets.h"
+#include "game/combat/characters/player/player.h"
+#include "game/foundation/game_play_manager.h"
+#include "game/interface/ui_revive.h"
+#include "game/meta/map/start_buttons_controller.h"
+#include "game/meta/prizes/ui_chest_reward.h"
+#include "game/world/bonus/ui_lucky_wheel.h"
+
+namespace playtest {
+namespace {
+
+using namespace game;
+
+constexpr int kFramesPerDecision = 3;
+
+}  // namespace
+
+Bot::Bot(Session& session) : fingers_(session) {
+    OnSceneLoaded().Subscribe(this, [this] { adventurer_.reset(); });
+}
+
+void Bot::Play() {
+    Decide();
+    fingers_.Wait(kFramesPerDecision);
+}
+
+std::string Bot::Intent() const {
+    const Player* player = Player::Instance;
+    if (!adventurer_ || !player) return "in " + CurrentSceneName();
+    return fmt::format("{} from ({:.0f}, {:.0f})", adventurer_->Intent(), player->Position().x, player->Position().z);
+}
+
+void Bot::Decide() {
+    if (PassStartUp() || FollowHand() || AnswerPage() || shopper_.UsePanel()) return fingers_.Rest();
+    if (CurrentSceneName() == "MetaScene") return UseMap();
+    if (!Player::Instance || !GamePlayManager::Instance->isGameStart || Time::Scale() == 0) return fingers_.Rest();
+    if (!adventurer_) adventurer_.emplace(fingers_, shopper_);
+    adventurer_->Act();
+}
+
+bool Bot::PassStartUp() {
+    if (GamePlayManager::Instance) return false;
+    for (const char* name : {"SecondAgreeBtn", "AcceptBtn", "Yes"}) {
+        if (fingers_.Tap(name)) return true;
+    }
+    const Toggle* consent = FindInScene<Toggle>();
+    if (consent && !consent->IsOn() && fingers_.Tap(consent)) return true;
+    if (!fingers_.Tap("AgreeBtn")) fingers_.Tap("BeginBtn");
+    return true;
+}
+
+bool Bot::FollowHand() {
+    for (const Object* hand : FindShown("Hand")) {
+        const Object* target = TouchTargetAt(ScreenPosition(*hand));
+        if (target && fingers_.Tap(target->GetComponent<Control>())) return true;
+    }
+    return false;
+}
+
+bool Bot::AnswerPage() {
+    if (const UIRevive* page = FindInScene<UIRevive>()) {
+        if (!fingers_.Tap(page->btn_freeRevive)) fingers_.Tap(fingers_.WatchesAds() ? page->btn_revive : page->btn_no);
+        return true;
+    }
+    if (const UIChestReward* page = FindInScene<UIChestReward>()) {
+        if (!fingers_.Tap(page->btn_claim)) fingers_.Tap(page->btn_chest);
+        return true;
+    }
+    if (const UILuckyWheel* page = FindInScene<UILuckyWheel>()) {
+        if (!fingers_.Tap(page->btn_spin)) fingers_.Tap(page->btn_nothanks);
+        return true;
+    }
+    return false;
+}
+
+void Bot::UseMap() {
+    fingers_.Rest();
+    if (const auto* start = FindInScene<StartButtonsController>()) fingers_.Tap(start->btn_start);
+}
+
+}  // namespace playtest

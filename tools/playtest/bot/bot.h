@@ -1,0 +1,32 @@
+// Plays the game from its first screen on. It may look at anything in the scene, but acts by touches alone, and keeps
+// nothing that it cannot see again, so it can take over from wherever a script, a monkey or a kill left the game.
+#pragma once
+
+#include "tools/playtest/bot/adventurer.h"
+
+namespace playtest {
+
+class Bot : public engine::Entity {
+public:
+    explicit Bot(Session& session);
+    ~Bot() override { fingers_.Rest(); }
+
+    // Makes one decision, and lets a few frames pass.
+    void Play();
+    void SetBuysUpgrades(bool buys) { shopper_.buysUpgrades = buys; }
+    std::string Intent() const;
+
+private:
+    void Decide();
+    bool PassStartUp();
+    bool FollowHand();
+    bool AnswerPage();
+    void UseMap();
+
+    Fingers fingers_;
+    Shopper shopper_{fingers_};
+    // One for each scene.
+    std::optional<Adventurer> adventurer_;
+};
+
+}  // namespace playtest
