@@ -1,5 +1,6 @@
 #include "tools/playtest/bot/shopper.h"
 
+#include "engine/physics/collider.h"
 #include "engine/ui/widgets.h"
 #include "game/combat/characters/health_system_base.h"
 #include "game/combat/characters/player/player.h"
