@@ -187,6 +187,15 @@ def chest(p, body=WOOD, trim=GOLD, is_open=False):
     p.fill(circle(64, 71, 5), INK)
 
 
+def chest_ajar(p):
+    """Light breaks out from under the lid."""
+    chest(p)
+    p.fill("M14 60L4 46 30 58 36 40 48 59H80L92 40 98 58 124 46 114 60V64H78V57H50V64H14Z", YELLOW)
+    p.glow(64, 62, 40, YELLOW)
+    twinkle(p, 104, 40, 12)
+    twinkle(p, 22, 36, 9)
+
+
 for _suffix, _body, _trim in (("", WOOD, GOLD), ("_wood", WOOD, GREY), ("_silver", BLUE, STEEL), ("_gold", RED, GOLD),
                               ("_magic", PURPLE, GOLD)):
     icon(f"chest{_suffix}", body=_body, trim=_trim)(chest)

@@ -8,6 +8,7 @@
 #include "engine/content/files.h"
 #include "engine/core/log.h"
 #include "engine/ui/atlas.h"
+#include "engine/ui/flags.h"
 
 namespace engine {
 
@@ -26,7 +27,6 @@ struct SpriteFile {
 namespace {
 
 constexpr std::string_view kFlagPrefix = "flags/";
-constexpr std::string_view kFlagFolder = "/usr/share/iso-flags-png-320x240";
 constexpr float kLargestDoubled = 256;
 // A copy may be enlarged this much on the screen before the next larger one is taken.
 constexpr float kTolerance = 1.15f;

@@ -3,6 +3,10 @@
 
 #include "game/prelude.h"
 
+namespace engine {
+class Image;
+}
+
 namespace game {
 
 class MetaAdController : public Component {
@@ -21,8 +25,7 @@ public:
     void FirstFrameStep() override;
     void FrameStep() override;
 
-    // A masked frame around one image, the gleam.
-    Template<> RewardGlowPrefab;
+    Template<Image> RewardGlowPrefab;
 
 private:
     Tween sweep_;

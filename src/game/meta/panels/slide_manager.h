@@ -27,11 +27,11 @@ enum class SliderType {
 
 enum class MetaScreen { Home, IslandSelect, Shop, Settings, Tasks, Arena, Leaderboard };
 
-// One panel. Its object also needs a SideMenu and a CanvasGroup.
+// One panel. Its object also needs a CanvasGroup and a SideMenu, which says whether it starts open.
 class MetaUIMovable : public Component {
 public:
     void Describe(Fields& fields) override;
-    void FirstFrameStep() override;
+    void CreationStep() override;
     void Open();
     void Close();
 
@@ -39,7 +39,6 @@ public:
     // Whether it catches touches, and whether its controls answer, while it is open.
     bool IsBlockCanvas = true;
     bool IsIntectable = true;
-    bool startsOpen = false;
 };
 
 class SlideManager : public Component {

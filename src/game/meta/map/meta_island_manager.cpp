@@ -1,0 +1,142 @@
+#include "game/meta/map/meta_island_manager.h"
+
+#include "game/foundation/data/level_list.h"
+#include "game/foundation/saves/data_manager.h"
+#include "game/foundation/touch_manager.h"
+#include "game/foundation/utilities/singleton.h"
+#include "game/meta/map/meta_enenmy_holder.h"
+#include "game/meta/map/meta_island.h"
+#include "game/meta/map/meta_map_controls.h"
+#include "game/meta/meta_data.h"
+#include "game/meta/panels/slide_manager.h"
+#include "game/services/krv_ad_manager.h"
+#include "game/tutorial/tutorial_manager.h"
+
+namespace game {
+namespace {
+
+constexpr int kIslandsBeyondReach = 4;
+constexpr float kIslandsPerSecond = 20;
+constexpr float kSecondsBetweenSteps = 0.2f;
+
+}  // namespace
+
+REGISTER_COMPONENT(MetaIslandManager);
+REGISTER_COMPONENT(MetaIslandTouchController);
+
+void MetaIslandManager::Describe(Fields& fields) {
+    BIND_FIELDS(fields, metaIsland, CurvedLevelList, CameraContainers, DistanceBetweenMaps);
+}
+
+void MetaIslandManager::CreationStep() {
+    if (ClaimInstance(Instance, this, Duplicate::RemoveComponent)) SetupSettings();
+}
+
+void MetaIslandManager::FirstFrameStep() {
+    MetaData::IsBoostedStart = false;
+    if (!TutorialManager::AllDone()) DataManager::SetIsFirstOpened(true);
+    DataManager::SetIsMetaOpenedBefore(true);
+    DataManager::SetMetaEnterCount(DataManager::MetaEnterCount() + 1);
+    KRVAdManager::ShowBanner();
+    UpdateLevelText();
+}
+
+void MetaIslandManager::SetupSettings() {
+    MetaEnenmyHolder& bosses = *MetaEnenmyHolder::instance;
+    for (const LongLevelData& level : CurvedLevelList->levels) bosses.SpawnWithEnum(level.boss);
+
+    // The developer panel can put the current level beyond the highest one reached.
+    const int last = std::max(DataManager::MaxOpenedMap(), DataManager::CurrentLevel()) + kIslandsBeyondReach;
+    for (int index = 0; index <= last; ++index) {
+        const Handle<MetaIsland> island = metaIsland.Instantiate(IslandPositionCalculation(index), {}, &GetObject());
+        island->Index = index;
+        island->land = Template<>("Islands/" + CurvedLevelList->At(index).levelName);
+        island->AddBossData(bosses.EnemyPrefabHandlers[index % CurvedLevelList->levels.size()].EnemyPrefab);
+        SpawnedIslands.push_back(island);
+    }
+
+    CurrentIslandOnScreenIndex = DataManager::CurrentLevel();
+    CameraContainers->SetPosition(IslandPositionCalculation(CurrentIslandOnScreenIndex));
+    CurrentSelectedIsland()->SelecIsland();
+    CloseViewExceptSelected();
+}
+
+void MetaIslandManager::OpenIslandSelectView() {
+    GetComponent<MetaIslandTouchController>()->SubscribeOnTouchMove();
+    SlideManager::Instance->OpenIslandSellectScreen();
+    OnIslandSellectView.Raise();
+    CurrentSelectedIsland()->UnsellectMap();
+    OpenViewAllIsland();
+}
+
+void MetaIslandManager::MoveOtherIsland(bool isMoveForward) {
+    OpenViewAllIsland();
+    const int furthest = std::min(DataManager::MaxOpenedMap() + 1, int(SpawnedIslands.size()) - 1);
+    if (isMoveForward ? CurrentIslandOnScreenIndex > 0 : CurrentIslandOnScreenIndex < furthest) {
+        CurrentIslandOnScreenIndex += isMoveForward ? -1 : 1;
+        MoveCamera();
+    }
+    UpdateLevelText();
+}
+
+void MetaIslandManager::MoveCamera() {
+    tween::Kill(*CameraContainers);
+    const Vec3 target = IslandPositionCalculation(CurrentIslandOnScreenIndex);
+    const float islands = Distance(CameraContainers->Position(), target) / DistanceBetweenMaps;
+    tween::Move(*CameraContainers, target, islands / kIslandsPerSecond).SetEase(Ease::OutSine);
+}
+
+void MetaIslandManager::SelectIsland() {
+    GetComponent<MetaIslandTouchController>()->UnSubscribeOnTouchMove();
+    OnIslandSellect.Raise();
+    CloseViewExceptSelected();
+    CurrentSelectedIsland()->SelecIsland();
+    SlideManager::Instance->CloseIslandSellect();
+}
+
+bool MetaIslandManager::IsIslandAvaible() const {
+    return CurrentIslandOnScreenIndex <= DataManager::MaxOpenedMap();
+}
+
+void MetaIslandManager::UpdateLevelText() const {
+    MetaLevelLabel::instance->Show(CurrentIslandOnScreenIndex, CurvedLevelList->At(CurrentIslandOnScreenIndex).boss);
+}
+
+void MetaIslandManager::OpenViewAllIsland() {
+    for (MetaIsland* island : SpawnedIslands) island->GetObject().SetActive(true);
+}
+
+void MetaIslandManager::CloseViewExceptSelected() {
+    for (MetaIsland* island : SpawnedIslands) {
+        if (island->Index != CurrentIslandOnScreenIndex) island->GetObject().SetActive(false);
+    }
+}
+
+void MetaIslandManager::CloseAllIslands() {
+    for (MetaIsland* island : SpawnedIslands) island->GetObject().SetActive(false);
+}
+
+void MetaIslandTouchController::Describe(Fields& fields) {
+    BIND_FIELDS(fields, Sensivity);
+}
+
+void MetaIslandTouchController::MapSelectMenuOn() {
+    MetaIslandManager::Instance->OpenIslandSelectView();
+}
+
+void MetaIslandTouchController::SubscribeOnTouchMove() {
+    UnSubscribeOnTouchMove();
+    TouchManager::Instance->onTouchMoved.Subscribe(this, &MetaIslandTouchController::OnTouchMoved);
+}
+
+void MetaIslandTouchController::UnSubscribeOnTouchMove() {
+    TouchManager::Instance->onTouchMoved.Unsubscribe(this);
+}
+
+void MetaIslandTouchController::OnTouchMoved(const TouchInput& touch) {
+    if (touch.DeltaScreenPosition.Length() <= Sensivity || Time::PreciseNow() <= activateDelay_) return;
+    activateDelay_ = Time::PreciseNow() + kSecondsBetweenSteps;
+    MetaIslandManager::Instance->MoveOtherIsland(touch.DeltaScreenPosition.y > 0);
+}
+
+}  // namespace game
