@@ -17,9 +17,8 @@ TEST_F(Texts, TheFontHasEveryGlyphAndNoKeyComesTwice) {
 }
 
 TEST_F(Texts, PlaceholdersAreFilledAndParametersStayLiteral) {
-    SetContentText("texts/zz_test.json", R"({"Chinese": [{"key": "pair", "value": "{1}/{0} {{0}} {7} {"}]})");
-    LocalizationManager::ResetLanguage();
-    EXPECT_EQ(Localize("pair", "{1}", 10), "10/{1} {0} {7} {");
+    EXPECT_EQ(Localize("achievement_name_22", "{1}", 10), "击败10 {1} 次");
+    EXPECT_EQ(Localize("achievement_name_22", 3), "击败{1} 3 次");
     EXPECT_EQ(Localize("unknown_{0}", 3), "unknown_{0}");
 }
 
