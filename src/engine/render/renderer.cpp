@@ -21,8 +21,8 @@ public:
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, place, GL_RENDERBUFFER, buffer.Id());
         };
         glBindFramebuffer(GL_FRAMEBUFFER, sampled_.Id());
-        attach(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8, getenv("NOAA") ? 0 : kSamples);
-        attach(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, getenv("NOAA") ? 0 : kSamples);
+        attach(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples);
+        attach(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, kSamples);
         glBindFramebuffer(GL_FRAMEBUFFER, resolved_.Id());
         attach(resolvedColor_, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0);
     }

@@ -42,12 +42,12 @@ void main() {
 #endif
     float distance = length(eye - world);
     float sun = clamp(dot(facing, towardKey) * 0.85 + 0.15, 0.0, 1.0);
-    vec3 light = fill * (0.70 + 0.12 * facing.y) + key * sun * 0.52;
+    vec3 light = fill * (0.70 + 0.12 * facing.y) + key * sun * 0.47;
     vec3 lit = base.rgb * light;
 #ifndef SCENERY
     float edge = 1.0 - clamp(dot(facing, eye - world) / distance, 0.0, 1.0);
     lit += rim * (base.rgb * 0.5 + 0.25) * edge * edge * edge * (0.5 + 0.4 * facing.y);
-    lit += base.rgb * 0.06;
+    lit += base.rgb * 0.09;
 #endif
     float haze = smoothstep(fogRange.x, fogRange.y, distance);
     color = vec4(mix(mix(lit, base.rgb, unlit), fog, haze), 1.0) * base.a;

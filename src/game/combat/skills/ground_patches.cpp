@@ -1,12 +1,19 @@
 #include "game/combat/skills/ground_patches.h"
 
 #include "game/combat/characters/character_base.h"
+#include "game/combat/characters/player/player_items.h"
 #include "game/world/rooms/mansion_room.h"
 
 namespace game {
 namespace {
 
 constexpr float kGrowSeconds = 1, kShrinkSeconds = 0.5f;
+
+void Free(CharacterBase& character) {
+    character.characterEffect.slow = 1;
+    // A change of outfit on the web has worked the slow into his swings.
+    if (auto* items = character.GetComponent<PlayerItems>()) items->UpdateAttackSpeed();
+}
 
 }  // namespace
 
@@ -89,12 +96,12 @@ void WebGround::ContactBegan(Collider& other) {
 
 void WebGround::ContactEnded(Collider& other) {
     CharacterBase* character = PlayerOrHelperOf(other);
-    if (character && std::erase(characterBases_, character) > 0) character->characterEffect.slow = 1;
+    if (character && std::erase(characterBases_, character) > 0) Free(*character);
 }
 
 void WebGround::DisableStep() {
     for (CharacterBase* character : std::exchange(characterBases_, {})) {
-        if (character) character->characterEffect.slow = 1;
+        if (character) Free(*character);
     }
 }
 

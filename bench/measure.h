@@ -1,0 +1,20 @@
+// What the benchmarks share. Each prints its figures as "name value" lines.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "desktop/application.h"
+#include "desktop/window.h"
+
+namespace bench {
+
+// Steps and draws the running scene for some seconds, and prints what a typical frame costs, each figure's name led by
+// `prefix`. `beforeFrame` is not timed.
+void MeasureFrames(std::string_view prefix, desktop::Application& game, desktop::Window& window,
+                   const std::function<void()>& beforeFrame = {});
+
+// Forty characters walking on the spot in a dressed room.
+void MeasureCrowd(desktop::Window& window);
+
+}  // namespace bench

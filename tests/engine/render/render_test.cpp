@@ -1,0 +1,88 @@
+#include "desktop/window.h"
+#include "engine/content/files.h"
+#include "engine/input/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/model.h"
+#include "engine/render/model_data.h"
+#include "support/scene_test.h"
+
+namespace engine {
+namespace {
+
+class Rendering : public SceneTest {
+protected:
+    ~Rendering() override { Screen::SetSize(540, 960); }
+
+    Camera& camera = *Spawn(R"({"position": [0, 54, -38], "rotation": [54, 0, 0],
+                                "components": {"Camera": {}, "Environment": {"sky": "#ffffff"}}})")
+                          .GetComponent<Camera>();
+};
+
+TEST_F(Rendering, EveryScreenShapeShowsTheSameWidth) {
+    const Vec3 point{12, 1, 7};
+    const float share = camera.WorldToViewportPoint(point).x;
+    EXPECT_GT(share, 0.5f);
+    for (const int height : {720, 960, 1200}) {
+        Screen::SetSize(540, height);
+        const Vec3 onScreen = camera.WorldToScreenPoint(point);
+        EXPECT_NEAR(onScreen.x, share * 540, 0.01f);
+        EXPECT_GT(onScreen.y, float(height) / 2);
+        EXPECT_LT(Distance(camera.ScreenToWorldPoint(onScreen), point), 0.01f);
+    }
+    EXPECT_TRUE(camera.IsInView(point));
+    EXPECT_FALSE(camera.IsInView({20, 0, 0}));
+    EXPECT_TRUE(camera.IsInView({20, 0, 0}, 4));
+    EXPECT_FALSE(camera.IsInView({0, 108, -76}));
+}
+
+TEST_F(Rendering, EveryShippedModelLoads) {
+    for (const std::string& name : ListContent("models", ".glb")) {
+        // One whole island stands for the rest, which take long.
+        if (name.starts_with("places/") && !name.starts_with("places/Tutorial")) continue;
+        EXPECT_FALSE(ModelAsset(name).Data().mesh.indices.empty()) << name;
+    }
+}
+
+TEST_F(Rendering, ABrokenModelIsOneErrorAndNoCrash) {
+    const std::string whole = *ReadContentFile("models/props/coin.glb");
+    SetContentText("models/half_a_coin.glb", whole.substr(0, whole.size() / 2));
+    const ModelAsset broken("half_a_coin");
+    EXPECT_TRUE(broken.Data().mesh.indices.empty());
+    EXPECT_TRUE(broken.Data().nodes.empty());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("models/half_a_coin.glb")));
+}
+
+TEST_F(Rendering, ThingsAreDrawnWhereTheCameraSaysAndOnlyWhenSeen) {
+    std::string problem;
+    const auto window = desktop::Window::OpenOffscreen({270, 480}, problem);
+    ASSERT_TRUE(window) << problem;
+    const auto colorAt = [&](Vec3 world) {
+        window->Draw();
+        const Vec3 point = camera.WorldToScreenPoint(world);
+        const std::vector<uint8_t> pixel = Renderer::ReadPixels({int(point.x), int(point.y), 1, 1});
+        return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+    };
+    const auto triangles = [&] {
+        window->Draw();
+        return window->GetRenderer().LastFigures().triangles;
+    };
+
+    Spawn(
+        R"({"position": [-9, 0, 12], "components": {"SpriteRenderer": {"sprite": "ui/square", "size": 4, "color": "#00ff00"}}})");
+    Model& goblin =
+        *Spawn(R"({"position": [8, 0, -10], "scale": 2, "components": {"Model": {"model": "creatures/goblin"}}})")
+             .GetComponent<Model>();
+    goblin.Flash(Color::Hex(0xff0000));
+    EXPECT_EQ(colorAt({-9, 0, 12}), 0x00ff00);
+    EXPECT_EQ(colorAt(goblin.JointPose("chest")->position), 0xff0000);
+    EXPECT_EQ(colorAt({9, 0, 12}), 0xffffff);
+
+    const int whole = triangles();
+    goblin.SetNodeHidden("head", true);
+    EXPECT_THAT(triangles(), testing::AllOf(testing::Gt(0), testing::Lt(whole)));
+    goblin.SetPosition({60, 0, 0});
+    EXPECT_EQ(triangles(), 0);
+}
+
+}  // namespace
+}  // namespace engine
