@@ -31,7 +31,10 @@ Application::Application(const std::string& dataFolder) : device_(dataFolder), r
     KeepFreedMemory();
     Platform::Install({&host_, &recorder_, &recorder_, &recorder_, &recorder_, &device_});
     Audio::SetPlayOnceGate(game::DataManager::IsSoundActive);
-    OnSceneLoaded().Subscribe(this, [] { SavedValues::Checkpoint(); });
+    OnSceneLoaded().Subscribe(this, [](const std::string& scene) {
+        LogInfo("Scene {}", scene);
+        SavedValues::Checkpoint();
+    });
     if (dataFolder.empty()) return;
 
     std::error_code reportedByOpen;

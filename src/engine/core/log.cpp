@@ -18,7 +18,7 @@ spdlog::logger& Logger() {
         console->set_level(spdlog::level::warn);
         console->set_pattern("%l: %v");
         auto* made = new spdlog::logger("brandelor", console);
-        made->flush_on(spdlog::level::warn);
+        made->flush_on(spdlog::level::info);
         return made;
     }();
     return logger;

@@ -1,0 +1,132 @@
+#include "engine/storage/saved_values.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/storage/save_file.h"
+#include "support/scene_test.h"
+#include "support/temp_folder.h"
+
+namespace engine {
+namespace {
+
+using Opening = SavedValues::Opening;
+
+class SavedValuesTest : public SceneTest {
+protected:
+    ~SavedValuesTest() override { SavedValues::Close(); }
+
+    Opening Reopen() {
+        SavedValues::Close();
+        return SavedValues::Open(folder.File("save.db")).outcome;
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(SavedValuesTest, KeepsEachValueWithItsKind) {
+    const std::string awkward("勇者'); --\0\xff", 13);
+    Reopen();
+    SavedValues::SetInt("int", -7);
+    SavedValues::SetFloat("whole float", 3);
+    SavedValues::SetFloat("not a number", NAN);
+    SavedValues::SetFloat("endless", INFINITY);
+    SavedValues::SetString("digits", "12");
+    SavedValues::SetString(awkward, awkward);
+    SavedValues::SetInt("gone", 1);
+    Step();
+    SavedValues::Delete("gone");
+
+    ASSERT_EQ(Reopen(), Opening::Opened);
+    EXPECT_EQ(SavedValues::GetInt("int"), -7);
+    EXPECT_EQ(SavedValues::GetFloat("whole float"), 3);
+    EXPECT_EQ(SavedValues::GetString(awkward), awkward);
+    EXPECT_FALSE(SavedValues::Has("gone"));
+    for (const char* key : {"not a number", "endless", "int", "digits"}) EXPECT_EQ(SavedValues::GetFloat(key, 5), 5);
+    EXPECT_EQ(SavedValues::GetInt("digits", 5), 5);
+}
+
+TEST_F(SavedValuesTest, MovesEachDamagedFileAside) {
+    Reopen();
+    for (int i = 0; i < 500; ++i) SavedValues::SetString(std::to_string(i), std::string(100, 'x'));
+    SavedValues::Close();
+    const std::string whole = folder.Read("save.db");
+    const std::string damaged[] = {std::string(5000, '?'), whole.substr(0, whole.size() / 2)};
+
+    for (const std::string& bytes : damaged) {
+        SavedValues::Close();
+        folder.Write("save.db", bytes);
+        EXPECT_EQ(Reopen(), Opening::Replaced);
+        EXPECT_FALSE(SavedValues::Has("0"));
+    }
+    SavedValues::SetInt("fresh", 1);
+    EXPECT_EQ(Reopen(), Opening::Opened);
+    EXPECT_TRUE(SavedValues::Has("fresh"));
+    EXPECT_TRUE(folder.Read("save.db.damaged-1") == damaged[0]);
+    EXPECT_TRUE(folder.Read("save.db.damaged-2") == damaged[1]);
+}
+
+TEST_F(SavedValuesTest, RefusesASecondCopyAndAMissingFolder) {
+    Reopen();
+    SaveFile::Values values;
+    EXPECT_EQ(SaveFile().Open(folder.File("save.db"), values).outcome, Opening::InUse);
+    EXPECT_EQ(SaveFile().Open(folder.File("missing/save.db"), values).outcome, Opening::Failed);
+}
+
+TEST_F(SavedValuesTest, TriesAgainAfterAFullDisk) {
+    Reopen();
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{1, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    SavedValues::SetInt("gold", 10);
+    StepSeconds(3);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+    EXPECT_EQ(SavedValues::GetInt("gold"), 10);
+
+    StepSeconds(2);
+    // A copy of the files as they are now is what a kill would leave.
+    for (const std::string ending : {"", "-wal"}) folder.Write("copy.db" + ending, folder.Read("save.db" + ending));
+    SaveFile::Values values;
+    SaveFile().Open(folder.File("copy.db"), values);
+    EXPECT_EQ(values["gold"], SavedValue(10));
+}
+
+TEST_F(SavedValuesTest, AKilledWriterLeavesWholeFramesOnly) {
+    constexpr int kKeys = 5;
+    const auto text = [](int frame) { return fmt::format("{:3000}", frame); };
+    int lastFrame = 0;
+    for (int round = 0; round < 200; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            Reopen();
+            for (int frame = SavedValues::GetInt("frame") + 1;; ++frame) {
+                SavedValues::SetInt("frame", frame);
+                for (int key = 0; key < kKeys; ++key) SavedValues::SetString(std::to_string(key), text(frame));
+                SavedValues::Commit();
+                if (frame % 20 == 0) SavedValues::Checkpoint();
+            }
+        }
+        usleep(Random.Range(0, 15000));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        ASSERT_EQ(Reopen(), Opening::Opened) << round;
+        const int frame = SavedValues::GetInt("frame");
+        ASSERT_GE(frame, std::exchange(lastFrame, frame));
+        for (int key = 0; key < kKeys; ++key) {
+            ASSERT_TRUE(SavedValues::GetString(std::to_string(key), text(0)) == text(frame)) << round;
+        }
+        SavedValues::Close();
+    }
+    EXPECT_GT(lastFrame, 0);
+}
+
+}  // namespace
+}  // namespace engine
