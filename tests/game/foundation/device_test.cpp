@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/ui/widgets.h"
 #include "game/foundation/haptic_manager.h"
 #include "game/foundation/krv_cheater.h"
@@ -85,6 +86,17 @@ TEST_F(Decoration, AColourCurveWaitsForItsDelayAndKeepsOtherChannels) {
     StepSeconds(1);
     EXPECT_NEAR(image.color.a, 0.75f, 0.01f);
     EXPECT_EQ(image.color.r, 1);
+}
+
+TEST_F(Decoration, ASproutGrowsOpensAndWithers) {
+    const Object& sprout = *Template<>("Effects/Sprout").Instantiate();
+    const Animator& animator = *sprout.GetComponent<Animator>();
+    StepSeconds(1);
+    EXPECT_EQ(animator.CurrentState(), "Open");
+    EXPECT_GT(sprout.LocalScale().x, 0.5f);
+    StepSeconds(2);
+    EXPECT_EQ(animator.CurrentState(), "Close");
+    EXPECT_EQ(sprout.LocalScale().x, 0);
 }
 
 }  // namespace

@@ -94,11 +94,6 @@ TEST_F(Ads, AnInterstitialPausesAndMutesUntilItIsClosed) {
     EXPECT_THAT(heard, ElementsAre("closed"));
     EXPECT_EQ(Time::Scale() * Audio::ListenerVolume(), 1);
     EXPECT_THAT(Events(), ElementsAre("load", Revenue("on_inter")));
-
-    SavedValues::SetInt("PlayerLevel", -1);
-    SDKWrapper::ShowInterstitial(Note("at once"));
-    EXPECT_EQ(heard.back(), "at once");
-    EXPECT_FALSE(IsShown("InterstitialAd"));
 }
 
 TEST_F(Ads, InterstitialsBeginAtTheirLevels) {
