@@ -26,6 +26,10 @@ void Collider::EnableStep() {
     ContactWorld::Get().Add(*this);
 }
 
+void Collider::RestartContacts() {
+    if (IsLive()) ContactWorld::Get().Add(*this);
+}
+
 void BoxCollider::Describe(Fields& fields) {
     Collider::Describe(fields);
     BIND_FIELDS(fields, size);

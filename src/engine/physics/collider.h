@@ -18,6 +18,8 @@ public:
     void EnableStep() override;
 
     bool HasTag(std::string_view tag) const { return GetObject().HasTag(tag); }
+    // Drops its contacts without an ending; whatever it still touches begins anew in the next step.
+    void RestartContacts();
     virtual Shape WorldShape() const = 0;
 
     bool isTrigger = false;

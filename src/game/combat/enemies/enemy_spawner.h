@@ -9,6 +9,7 @@ namespace game {
 class EnemyBase;
 class MansionRoom;
 struct SpawnData;
+struct SpawnDataHolder;
 
 class EnemySpawner : public Component {
 public:
@@ -34,7 +35,10 @@ public:
     bool isAllSpawn = false;
 
 private:
-    std::span<const SpawnData> Table() const;
+    // Null in a room that has none.
+    const SpawnDataHolder* Table() const;
+    // How many of an entry one burst makes.
+    int ShareOf(const SpawnData& entry) const;
     Sequence SpawnRun();
 };
 

@@ -11,6 +11,7 @@ class NavAgent;
 namespace game {
 
 class EnemyBase;
+class SkillSystemBase;
 
 class EnemyAI : public Component {
 public:
@@ -30,6 +31,9 @@ public:
     bool isTargetSet = false;
 
 protected:
+    // How far from the point that it flees to an enemy looks for ground.
+    static constexpr float kRetreatSearchRadius = 5;
+
     virtual void AttackState() = 0;
     // Forgets the target and halts.
     virtual void BaseState();
@@ -42,6 +46,8 @@ protected:
     CharacterBase& ChooseTarget();
 
     NavAgent& Agent() const;
+    // Only for an enemy that casts.
+    SkillSystemBase& Skills() const { return *skills_; }
     bool IsSwinging() const;
     void SetWalking(bool isWalking) const;
     void Face(Vec3 point) const;
@@ -51,6 +57,9 @@ protected:
     void Chase(Vec3 point) const;
     // One unit from here, straight away from the player.
     Vec3 StepAwayFromPlayer() const;
+
+private:
+    Handle<SkillSystemBase> skills_;
 };
 
 }  // namespace game

@@ -5,8 +5,6 @@
 
 namespace game {
 
-class EnemySkillSystem;
-
 class EnemyWithSkillAI : public EnemyAI {
 public:
     void Describe(Fields& fields) override;
@@ -18,7 +16,6 @@ public:
 protected:
     void AttackState() override;
 
-    EnemySkillSystem& Skills() const;
     // A refused cast also restarts the delay.
     void CastWhenDue(CharacterBase& target);
 };

@@ -1,0 +1,113 @@
+#include "game/combat/enemies/boss/skills/boss_skills.h"
+
+#include "game/combat/skills/indicator.h"
+#include "game/foundation/audio/sound_holder.h"
+
+namespace game {
+namespace {
+
+constexpr float kWindUpShare = 0.75f;
+constexpr float kSickleLift = 5;
+constexpr Vec3 kRaisedAngles{-100, 0, 0};
+constexpr Vec3 kStruckAngles{10, 0, 0};
+constexpr float kTurnLingerSeconds = 2;
+
+}  // namespace
+
+REGISTER_COMPONENT(TodzillaSkill);
+REGISTER_COMPONENT(GrimReaperSummonSickle);
+REGISTER_COMPONENT(GrimReaperTurn);
+REGISTER_COMPONENT(EntSpawnVines);
+REGISTER_COMPONENT(FireElementalSliceAttack);
+
+void TodzillaSkill::Describe(Fields& fields) {
+    BIND_FIELDS(fields, speed);
+}
+
+void TodzillaSkill::Init(CharacterBase* origin, SkillScriptable* skillScriptable, float damage, CharacterBase* target) {
+    SkillBase::Init(origin, skillScriptable, damage, target);
+    GetObject().Detach();
+}
+
+Sequence TodzillaSkill::AttackCoroutine() {
+    const float end = Time::Now() + skillScriptable->duration;
+    float lastHit = Time::Now() - skillScriptable->secondPerDamage;
+    co_await NextPhysicsStep();
+    if (skillScriptable->isSingleAttack) BeginHit();
+    while (Time::Now() < end) {
+        co_await NextFrame();
+        SetPosition(Position() + Rotation() * speed * (Time::Delta() * Time::kFramesPerSecond));
+        if (skillScriptable->isSingleAttack || Time::Now() <= lastHit + skillScriptable->secondPerDamage) continue;
+        lastHit = Time::Now();
+        BeginHit();
+    }
+    EndSkill();
+}
+
+void GrimReaperSummonSickle::Describe(Fields& fields) {
+    BIND_FIELDS(fields, SickleTransform, GroundParticle, delay, destroyDelay, indicator, sound);
+}
+
+void GrimReaperSummonSickle::Init(CharacterBase* origin, SkillScriptable* skillScriptable, float damage,
+                                  CharacterBase* target) {
+    SkillBase::Init(origin, skillScriptable, damage, target);
+    isPlayer = IsCastByPlayer();
+    if (!target) return EndSkill();
+    GetObject().Detach();
+}
+
+Sequence GrimReaperSummonSickle::AttackCoroutine() {
+    if (target) SetPosition(target->Position());
+    if (sound) sound->PlaySound();
+    indicator->Initialize(delay, true);
+    Swing();
+    co_await Seconds(delay);
+    co_await NextPhysicsStep();
+
+    BeginHit();
+    SickleTransform->SetActive(false);
+    if (GroundParticle) GroundParticle->SetActive(true);
+    if (sound) sound->FadeOutStopSound();
+    co_await Seconds(destroyDelay);
+    EndSkill();
+}
+
+void GrimReaperSummonSickle::Swing() const {
+    Object& sickle = *SickleTransform;
+    const float ground = Position().y, windUp = delay * kWindUpShare, fall = delay - windUp;
+    tween::Timeline(*this)
+        .Append(tween::RotateLocal(sickle, kRaisedAngles, windUp))
+        .Join(tween::MoveY(sickle, ground + kSickleLift, windUp))
+        .Append(tween::RotateBy(sickle, kStruckAngles - kRaisedAngles, fall).SetEase(Ease::InBack))
+        .Join(tween::MoveY(sickle, ground - kSickleLift, fall).SetEase(Ease::InBack));
+}
+
+void GrimReaperTurn::Describe(Fields& fields) {
+    BIND_FIELDS(fields, BeginHitParticle);
+}
+
+void GrimReaperTurn::Init(CharacterBase* origin, SkillScriptable* skillScriptable, float damage,
+                          CharacterBase* target) {
+    AttachedSkill::Init(origin, skillScriptable, damage, target);
+    if (BeginHitParticle) BeginHitParticle->SetActive(true);
+}
+
+void GrimReaperTurn::EndSkill() {
+    Destroy(GetObject().Parent(), kTurnLingerSeconds);
+}
+
+void EntSpawnVines::Describe(Fields& fields) {
+    BIND_FIELDS(fields, destroyDelay);
+}
+
+void EntSpawnVines::Init(CharacterBase* origin, SkillScriptable* skillScriptable, float damage, CharacterBase* target) {
+    AttachedSkill::Init(origin, skillScriptable, damage, target);
+    GetObject().Detach();
+    Destroy(GetObject(), destroyDelay);
+}
+
+void FireElementalSliceAttack::Describe(Fields& fields) {
+    BIND_FIELDS(fields, destroyDelay);
+}
+
+}  // namespace game
