@@ -19,3 +19,8 @@ def ice_spike():
 @asset("models/effects/rock_spike.glb")
 def rock_spike():
     return spike(1.15, 0.3, "#6e4a34", "#f0cf94")
+
+
+@asset("models/effects/thorn.glb")
+def thorn():
+    return spike(0.55, 0.7, "#2c6a30", "#d4f08a")

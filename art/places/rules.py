@@ -9,7 +9,7 @@ from places.layout import BLOCK_SIZE, BRIDGE_WIDTH, START_SPOTS
 COMMON_KINDS = frozenset("""
     skeletonArcher giant goblin mindflayer orc redsoldier serpent skeleton spiderling centaur firegolem golem yeti
     dragon minotaur suicideGoblin firespirit vampire druidShaman minion crab fairyArcher fairySpear hunchbackGoblin
-    thiefGoblin tutorialGoblin""".split())
+    thiefGoblin tutorialGoblin bonusGoblin bonusSkeleton bonusOrc bonusHunchbackGoblin""".split())
 SMALLEST_SPAWN_RADIUS = 3
 WHEEL_SWEEP_RADIUS = 14.2  # the bonus dungeon ends within this distance of the wheel
 

@@ -119,6 +119,12 @@ def leaf(p):
     p.fill("M32 2C62 22 56 50 32 60Z", SHADED)
 
 
+@effect("bat", 64)
+def bat(p):
+    p.fill("M32 24L36 16 38 26Q50 14 63 24 56 28 56 38 49 33 45 41 38 38 32 50 26 38 19 41 15 33 8 38 8 28 1 24"
+           "Q14 14 26 26L28 16Z", WHITE)
+
+
 @effect("drop", 64)
 def drop(p):
     p.fill("M32 3C40 20 51 29 51 42 51 67 13 67 13 42 13 29 24 20 32 3Z", vertical(10, 64, WHITE, WHITE, SHADED))

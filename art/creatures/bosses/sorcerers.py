@@ -49,7 +49,7 @@ def bone_caller():
     figure.put("hand_r", weapons.pole(2.2, BONE, 1.2), skull(0.36, (0, 2.4, 0)), blaze(0.28, (0, 2.65, -0.1), GHOST))
     figure.put("hand_l", flame((0, 0.4, 0), (0, 1.1, 0), 0.24, GHOST))
     figure.stance |= rigs.STAFF
-    skills = moves.strike(figure, gestures.THROW, 1.0), moves.strike(figure, gestures.INVOKE, 1.1, 0.6)
+    skills = moves.strike(figure, gestures.THROW, 1.0, 0.75), moves.strike(figure, gestures.INVOKE, 1.1, 0.6)
     return boss(figure, gestures.CHOP, *skills)
 
 

@@ -1,6 +1,7 @@
 #include "game/foundation/game_play_manager.h"
 
 #include "game/combat/skills/skill_scriptable.h"
+#include "game/combat/enemies/enemy_data.h"
 #include "game/foundation/saves/data_manager.h"
 #include "game/foundation/utilities/singleton.h"
 #include "game/interface/rewards/reward_button.h"
@@ -18,7 +19,7 @@ REGISTER_COMPONENT(GamePlayManager);
 
 void GamePlayManager::Describe(Fields& fields) {
     BIND_FIELDS(fields, SkillScriptables, CurrentDifficultyData, difficultyHolders, startPos1, startPos2, CrossCam);
-    // PENDING: EnemyNameData (bind enemyNameData; name it in the same template)
+    BIND_FIELDS(fields, enemyNameData);
 }
 
 void GamePlayManager::CreationStep() {

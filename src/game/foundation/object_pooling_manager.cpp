@@ -1,5 +1,6 @@
 #include "game/foundation/object_pooling_manager.h"
 
+#include "game/combat/enemies/enemy_dead_particle_pooling.h"
 #include "game/foundation/audio/audio_source_pooling.h"
 #include "game/foundation/utilities/singleton.h"
 
@@ -13,8 +14,7 @@ constexpr int kCoinsAtATime = 50;
 REGISTER_COMPONENT(ObjectPoolingManager);
 
 void ObjectPoolingManager::Describe(Fields& fields) {
-    BIND_FIELDS(fields, audioSourcePooling, DropCoinPrefab, dropCoinParent);
-    // PENDING: EnemyDeadParticlePooling (bind enemyDeadParticlePooling)
+    BIND_FIELDS(fields, enemyDeadParticlePooling, audioSourcePooling, DropCoinPrefab, dropCoinParent);
 }
 
 void ObjectPoolingManager::CreationStep() {

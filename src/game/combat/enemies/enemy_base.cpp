@@ -11,6 +11,7 @@
 #include "game/interface/hud/ui_game_play.h"
 #include "game/interface/overlays/ui_characters.h"
 #include "game/interface/rewards/rewarded_manager.h"
+#include "game/interface/ui_manager_base.h"
 
 namespace game {
 namespace {
@@ -98,13 +99,13 @@ void EnemyBase::Death(const DeathData& deathData) {
 
 void EnemyBase::SetHealthActive(bool isAllowed) {
     isHealthActive = isAllowed;
-    if (!isAllowed && UICharacters::Instance) UICharacters::Instance->RemoveHealth(this);
+    if (!isAllowed && UICharacters::instance) UICharacters::instance->RemoveHealth(this);
 }
 
 void EnemyBase::PaySouls(float amount) const {
     const bool hasRoom = DataManager::Soul() < Balance().GetSoulCapacity(DataManager::SoulCapacityLevel());
     if (!hasRoom && !RewardedManager::unlimitedSoul) return;
-    if (UIGamePlay::Instance) UIGamePlay::Instance->GhostToPlace(amount, Position());
+    if (UIManagerBase::Instance) UIManagerBase::Instance->uiGamePlay->GhostToPlace(amount, Position());
 }
 
 }  // namespace game

@@ -28,6 +28,10 @@ bool Strike::Hit(CharacterBase* victim) const {
     return true;
 }
 
+void Strike::HitAll(const CharacterList& victims) const {
+    for (auto victim = victims.rbegin(); victim != victims.rend(); ++victim) Hit(*victim);
+}
+
 Sequence Strike::HitInTurn(Strike strike, CharacterList victims, bool isFelt) {
     for (int i = int(victims.size()) - 1; i >= 0; --i) {
         if (!strike.Hit(victims[i])) continue;

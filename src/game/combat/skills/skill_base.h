@@ -21,6 +21,8 @@ inline bool IsListed(const CharacterList& list, const CharacterBase* character) 
 struct Strike {
     // Hits a character that still exists and lives, and says whether it did.
     bool Hit(CharacterBase* victim) const;
+    // Hits from the last to the first, all in this frame.
+    void HitAll(const CharacterList& victims) const;
     // Hits from the last to the first, resting a frame after every third place so that a crowd is no hitch.
     static Sequence HitInTurn(Strike strike, CharacterList victims, bool isFelt = false);
 

@@ -42,6 +42,7 @@ Sequence SummonSkill::AttackCoroutine() {
         const Quat rotation = Quat::Euler(0, float(Random.Range(0, kSummonTurn)), 0);
         summonCount = boss->level + levelDiffrence + kWaveAtLevelZero;
         const Handle<EnemyBase> enemy = EnemyHolderBase::instance->CreateEnemy(summonCharacter, position, rotation);
+        enemy->Conceal();
         enemy->currentMansionRoom = boss->currentMansionRoom;
         EnemyHolderBase::instance->AddEnemy(enemy);
         if (!boss->IsAlive()) break;
@@ -79,8 +80,7 @@ Sequence TentacleSkill::Lash() {
 }
 
 void TentacleSkill::ApplyDamage() {
-    const CharacterList victims = effectRange_->GetList();
-    for (auto victim = victims.rbegin(); victim != victims.rend(); ++victim) strike_.Hit(*victim);
+    strike_.HitAll(effectRange_->GetList());
 }
 
 void TentacleSummonerSkill::Describe(Fields& fields) {

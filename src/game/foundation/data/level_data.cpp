@@ -1,9 +1,11 @@
 #include "game/foundation/data/level_data.h"
 
+#include "game/combat/enemies/enemy_data.h"
+
 namespace game {
 
 void SpawnData::Describe(Fields& fields) {
-    BIND_FIELDS(fields, spawnCount, level);  // PENDING: EnemyData (bind enemyData)
+    BIND_FIELDS(fields, enemyData, spawnCount, level);
 }
 
 void SpawnDataHolder::Describe(Fields& fields) {

@@ -34,13 +34,13 @@ void Boss::FirstFrameStep() {
 }
 
 void Boss::LateStep() {
-    if (posUI && isHealthActive && IsAlive() && UICharacters::Instance) {
-        UICharacters::Instance->SetHealth(this, HealthBarType::red);
+    if (posUI && isHealthActive && IsAlive() && UICharacters::instance) {
+        UICharacters::instance->SetHealth(this, HealthBarType::red);
     }
 }
 
 void Boss::DisableStep() {
-    if (UICharacters::Instance) UICharacters::Instance->RemoveHealth(this);
+    if (UICharacters::instance) UICharacters::instance->RemoveHealth(this);
 }
 
 void Boss::CalculateLevel() {

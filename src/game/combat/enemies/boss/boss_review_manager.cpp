@@ -10,10 +10,12 @@
 #include "game/combat/characters/player/player_joystick.h"
 #include "game/combat/enemies/boss/boss.h"
 #include "game/combat/enemies/boss/boss_review_system.h"
+#include "game/combat/enemies/boss/ui_boss_review.h"
 #include "game/combat/enemies/enemy_holder.h"
 #include "game/foundation/saves/data_manager.h"
 #include "game/foundation/saves/saved.h"
 #include "game/foundation/utilities/singleton.h"
+#include "game/interface/hud/ui_currency_manager.h"
 #include "game/interface/hud/ui_game_play.h"
 #include "game/interface/ui_manager.h"
 
@@ -41,8 +43,8 @@ void SetIntroPageShown(bool isShown) {
     UIManagerBase* screens = UIManagerBase::Instance;
     if (!screens) return;
     screens->uiGamePlay->GetObject().SetActive(!isShown);
-    screens->currencyManagerUI->SetActive(!isShown);
-    if (auto* level = dynamic_cast<UIManager*>(screens)) level->BossReviewUI->SetActive(isShown);
+    screens->currencyManagerUI->GetObject().SetActive(!isShown);
+    if (auto* level = dynamic_cast<UIManager*>(screens)) level->BossReviewUI->GetObject().SetActive(isShown);
 }
 
 void SetBossOnShow(Boss& boss, bool isOnShow) {

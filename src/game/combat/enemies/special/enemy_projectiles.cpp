@@ -31,10 +31,11 @@ REGISTER_COMPONENT(MindFlayerBall);
 bool EnemyProjectile::StrikeAlong(Vec3 from, Vec3 step) const {
     static const Layers kVictims = Layers::Named("Player") | Layers::Named("Helper");
     const std::optional<RayHit> hit = Raycast(from, step, step.Length(), kVictims);
-    return hit && Strike{origin, from, damage, skillScriptable}.Hit(hit->collider->GetComponent<CharacterBase>());
+    return hit && Strike{origin, from, damage, skillScriptable}.Hit(PlayerOrHelperOf(*hit->collider));
 }
 
 void BalisticArrowSkill::Describe(Fields& fields) {
+    SkillBase::Describe(fields);
     BIND_FIELDS(fields, animationCurve);
 }
 
@@ -70,6 +71,7 @@ Sequence BalisticArrowSkill::AttackCoroutine() {
 }
 
 void FairyArcherArrowSkill::Describe(Fields& fields) {
+    SkillBase::Describe(fields);
     BIND_FIELDS(fields, speed, arrows, hitParticle);
     if (arrows.size() != hitParticle.size()) fields.Fail("each arrow needs one hit effect");
 }
@@ -100,6 +102,7 @@ Sequence FairyArcherArrowSkill::AttackCoroutine() {
 }
 
 void MindFlayerBall::Describe(Fields& fields) {
+    SkillBase::Describe(fields);
     BIND_FIELDS(fields, speed, particle);
 }
 

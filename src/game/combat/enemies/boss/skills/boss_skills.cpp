@@ -1,5 +1,6 @@
 #include "game/combat/enemies/boss/skills/boss_skills.h"
 
+#include "game/combat/characters/character_base.h"
 #include "game/combat/skills/indicator.h"
 #include "game/foundation/audio/sound_holder.h"
 
@@ -21,6 +22,7 @@ REGISTER_COMPONENT(EntSpawnVines);
 REGISTER_COMPONENT(FireElementalSliceAttack);
 
 void TodzillaSkill::Describe(Fields& fields) {
+    SkillBase::Describe(fields);
     BIND_FIELDS(fields, speed);
 }
 
@@ -31,20 +33,19 @@ void TodzillaSkill::Init(CharacterBase* origin, SkillScriptable* skillScriptable
 
 Sequence TodzillaSkill::AttackCoroutine() {
     const float end = Time::Now() + skillScriptable->duration;
-    float lastHit = Time::Now() - skillScriptable->secondPerDamage;
+    lastStrikeTime_ = Time::PreciseNow() - skillScriptable->secondPerDamage;
     co_await NextPhysicsStep();
     if (skillScriptable->isSingleAttack) BeginHit();
     while (Time::Now() < end) {
         co_await NextFrame();
         SetPosition(Position() + Rotation() * speed * (Time::Delta() * Time::kFramesPerSecond));
-        if (skillScriptable->isSingleAttack || Time::Now() <= lastHit + skillScriptable->secondPerDamage) continue;
-        lastHit = Time::Now();
-        BeginHit();
+        if (!skillScriptable->isSingleAttack) BeginHitWhenDue();
     }
     EndSkill();
 }
 
 void GrimReaperSummonSickle::Describe(Fields& fields) {
+    SkillBase::Describe(fields);
     BIND_FIELDS(fields, SickleTransform, GroundParticle, delay, destroyDelay, indicator, sound);
 }
 
@@ -58,7 +59,7 @@ void GrimReaperSummonSickle::Init(CharacterBase* origin, SkillScriptable* skillS
 
 Sequence GrimReaperSummonSickle::AttackCoroutine() {
     if (target) SetPosition(target->Position());
-    if (sound) sound->PlaySound();
+    PlayIfSet(sound);
     indicator->Initialize(delay, true);
     Swing();
     co_await Seconds(delay);
@@ -83,6 +84,7 @@ void GrimReaperSummonSickle::Swing() const {
 }
 
 void GrimReaperTurn::Describe(Fields& fields) {
+    SkillBase::Describe(fields);
     BIND_FIELDS(fields, BeginHitParticle);
 }
 
@@ -93,10 +95,12 @@ void GrimReaperTurn::Init(CharacterBase* origin, SkillScriptable* skillScriptabl
 }
 
 void GrimReaperTurn::EndSkill() {
+    BeginLingering();
     Destroy(GetObject().Parent(), kTurnLingerSeconds);
 }
 
 void EntSpawnVines::Describe(Fields& fields) {
+    SkillBase::Describe(fields);
     BIND_FIELDS(fields, destroyDelay);
 }
 
@@ -107,6 +111,7 @@ void EntSpawnVines::Init(CharacterBase* origin, SkillScriptable* skillScriptable
 }
 
 void FireElementalSliceAttack::Describe(Fields& fields) {
+    SkillBase::Describe(fields);
     BIND_FIELDS(fields, destroyDelay);
 }
 

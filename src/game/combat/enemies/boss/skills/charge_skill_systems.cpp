@@ -1,6 +1,7 @@
 #include "game/combat/enemies/boss/skills/charge_skill_systems.h"
 
 #include "engine/navigation/nav_agent.h"
+#include "engine/particles/particle_system.h"
 #include "game/combat/enemies/boss/skills/tide_charge_skill.h"
 #include "game/combat/skills/indicator.h"
 #include "game/foundation/audio/sound_holder.h"
@@ -17,6 +18,15 @@ constexpr float kBullJumpSeconds = 1;
 
 REGISTER_COMPONENT(TideSkillSystem);
 REGISTER_COMPONENT(BullBossSkillSystem);
+
+void ChargeSkillSystem::Describe(Fields& fields) {
+    BossSkillSystem::Describe(fields);
+    BIND_FIELDS(fields, pathParticle);
+}
+
+void ChargeSkillSystem::Telegraph() {
+    if (pathParticle && currentSkillIndex == 0) pathParticle->Play();
+}
 
 SkillBase* ChargeSkillSystem::Attack() {
     SkillBase* skill = BossSkillSystem::Attack();
@@ -64,7 +74,7 @@ SkillSystemBase* BullBossSkillSystem::Init(CharacterBase* character) {
 }
 
 void BullBossSkillSystem::Telegraph() {
-    if (currentSkillIndex != kBullJump) return;
+    if (currentSkillIndex != kBullJump) return ChargeSkillSystem::Telegraph();
     if (SkillIndicator) SkillIndicator->Initialize(kBullJumpSeconds, false);
     if (jumpSoundHolder) jumpSoundHolder->PlaySound();
 }

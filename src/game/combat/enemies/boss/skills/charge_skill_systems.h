@@ -10,12 +10,16 @@ class TideChargeSkill;
 
 class ChargeSkillSystem : public BossSkillSystem {
 public:
+    void Describe(Fields& fields) override;
     SkillBase* Attack() override;
     void EndAttack() override;
 
     Handle<TideChargeSkill> tideChargeSkill;
+    // Shows the way of the charge, which is skill 0.
+    Handle<ParticleSystem> pathParticle;
 
 protected:
+    void Telegraph() override;
     virtual void ShowCharge(bool isCharging) = 0;
 
 private:

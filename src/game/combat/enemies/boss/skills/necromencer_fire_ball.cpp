@@ -14,6 +14,7 @@ constexpr float kMaxDrop = 3;
 REGISTER_COMPONENT(NecromencerFireBall);
 
 void NecromencerFireBall::Describe(Fields& fields) {
+    SkillBase::Describe(fields);
     BIND_FIELDS(fields, speed, particle);
     if (speed <= 0) fields.Fail("a fireball needs a speed");
 }

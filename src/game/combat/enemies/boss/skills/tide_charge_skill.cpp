@@ -13,6 +13,7 @@ namespace game {
 REGISTER_COMPONENT(TideChargeSkill);
 
 void TideChargeSkill::Describe(Fields& fields) {
+    SkillBase::Describe(fields);
     BIND_FIELDS(fields, speed);
 }
 
@@ -34,8 +35,9 @@ Sequence TideChargeSkill::AttackCoroutine() {
 
 void TideChargeSkill::BeginHit() {
     CharacterList newcomers = effectRange->GetList();
-    std::erase_if(newcomers,
-                  [&](CharacterBase* character) { return std::ranges::count(collideEnemies_, character) > 0; });
+    std::erase_if(newcomers, [this](CharacterBase* character) {
+        return std::find(collideEnemies_.begin(), collideEnemies_.end(), character) != collideEnemies_.end();
+    });
     collideEnemies_.insert(collideEnemies_.end(), newcomers.begin(), newcomers.end());
     StrikeFromHere().HitAll(newcomers);
 }
