@@ -2,7 +2,7 @@
 // the next of the list. Each boss has a subclass, which adds its telegraph and whatever else makes it recognisable.
 #pragma once
 
-#include "game/combat/characters/death_data.h"
+#include "game/combat/characters/character_base.h"
 #include "game/combat/characters/skill_system_base.h"
 
 namespace engine {
