@@ -41,6 +41,8 @@ void EnemyHolderBase::SetEnemyPrefab(EnemyData* enemyData) {
     if (!TemplateBase::Exists(enemyData->TemplatePath()) || !prefab.Peek()) {
         return LogError("{} is not the template of an enemy", enemyData->TemplatePath());
     }
+    // Whoever peeks at the template learns its kind too.
+    const_cast<EnemyBase&>(*prefab.Peek()).enemyData = enemyData;
     EnemyPrefabHandlers.push_back({prefab, enemyData});
 }
 

@@ -34,7 +34,8 @@ void UIHealth::Show(float health, float followShare) {
     Object& bar = GetObject();
     bar.SetLocalPosition(
         Lerp(bar.LocalPosition(), LocalPositionAt(bar, ScreenPosition(*character->posUI)), followShare));
-    healthBar->fillAmount = InverseLerp(0, character->characterStats.health, health);
+    // A thief's health is infinite until it has stolen.
+    healthBar->fillAmount = std::isinf(health) ? 1 : InverseLerp(0, character->characterStats.health, health);
     lossBar_->fillAmount = std::max(healthBar->fillAmount, lossBar_->fillAmount - kLossDrainSpeed * Time::Delta());
 }
 
