@@ -1,7 +1,16 @@
+#include "game/world/town/archer_villager.h"
+
+#include "engine/animation/animator.h"
+#include "game/combat/characters/animation_key.h"
+#include "game/combat/characters/character_base.h"
+#include "game/combat/skills/lobbed_skills.h"
+#include "game/combat/skills/skill_base.h"
 #include "game/combat/skills/skill_scriptable.h"
 #include "game/foundation/data/villager_narrative.h"
-namespace game {
+#include "game/tutorial/tutorial_manager.h"
+#include "game/world/town/villager.h"
 
+namespace game {
 
 REGISTER_COMPONENT(ArcherVillagerSkillSystem);
 REGISTER_COMPONENT(ArcherVillager);

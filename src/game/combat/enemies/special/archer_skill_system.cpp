@@ -23,9 +23,13 @@ void BowSkillSystem::Describe(Fields& fields) {
 
 bool BowSkillSystem::BeginAttack(CharacterBase* newTarget) {
     if (!EnemySkillSystem::BeginAttack(newTarget)) return false;
+    Draw();
+    return true;
+}
+
+void BowSkillSystem::Draw() {
     Blend(arrow, 0, drawSeconds_);
     Blend(bow, 1, drawSeconds_);
-    return true;
 }
 
 void BowSkillSystem::Release() {

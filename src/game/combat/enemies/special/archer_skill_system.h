@@ -23,6 +23,7 @@ public:
 protected:
     explicit BowSkillSystem(float drawSeconds) : drawSeconds_(drawSeconds) {}
 
+    void Draw();
     void Release();
 
 private:
