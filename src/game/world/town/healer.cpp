@@ -46,7 +46,7 @@ void Healer::SetInPractice(bool isInPractice) {
 }
 
 void Healer::OnGameStart() {
-    controllerHealer = FindInScene<UIControllerHealer>(true);
+    if (UIShopManager::instance) controllerHealer = UIShopManager::instance->healerShop;
     const float level = float(DataManager::CurrentLevel() + 1);
     if (TutorialManager::HealerTutorial() || level > minLevel) {
         TutorialManager::SetHealerTutorial(true);

@@ -21,7 +21,7 @@ REGISTER_COMPONENT(Magician);
 REGISTER_COMPONENT(PetShop);
 
 void SoulKeeper::FirstFrameStep() {
-    shopController = FindInScene<UIShopControllerSoulkeeper>(true);
+    if (UIShopManager::instance) shopController = UIShopManager::instance->soulkeeperShop;
 }
 
 void SoulKeeper::Interact(Player& visitor) {
@@ -50,7 +50,6 @@ void Blacksmith::CreationStep() {
 }
 
 void Blacksmith::FirstFrameStep() {
-    // The scene also holds the screen that is switched off.
     if (UIShopManager::instance) shopController = &UIShopManager::instance->BlacksmithController();
 }
 
@@ -73,7 +72,7 @@ void Blacksmith::WorkParticle() {
 }
 
 void Magician::FirstFrameStep() {
-    shopController = FindInScene<UIShopControllerMagician>(true);
+    if (UIShopManager::instance) shopController = UIShopManager::instance->magicShop;
 }
 
 void Magician::Interact(Player& visitor) {
@@ -87,7 +86,7 @@ void Magician::Exit() {
 }
 
 void PetShop::FirstFrameStep() {
-    shopController = FindInScene<UIShopControllerPetshop>(true);
+    if (UIShopManager::instance) shopController = UIShopManager::instance->petshop;
 }
 
 void PetShop::Interact(Player& visitor) {
