@@ -1,0 +1,284 @@
+#include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
+#include "game/combat/characters/health_system_base.h"
+#include "game/combat/characters/player/player.h"
+#include "game/combat/characters/player/player_health_system.h"
+#include "game/combat/characters/player/player_skill_system.h"
+#include "game/combat/enemies/boss/boss.h"
+#include "game/combat/enemies/enemy_holder.h"
+#include "game/combat/skills/fire_elemental_trail.h"
+#include "game/combat/skills/ground_patches.h"
+#include "game/combat/skills/lobbed_skills.h"
+#include "game/combat/skills/piercing_archer_skill.h"
+#include "game/combat/skills/summon_skills.h"
+#include "game/foundation/game_play_manager.h"
+#include "support/scene_test.h"
+
+namespace game {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+// Notes the frames in which skills strike it.
+class Tally : public HealthSystemBase {
+public:
+    void Hit(CharacterBase* origin, Vec3 originPos, float damage, SkillScriptable* skill) override {
+        if (skill) frames.push_back(Time::Frame());
+    }
+
+    std::vector<int64_t> frames;
+};
+
+// A boss, and so an enemy, that just stands there.
+class Dummy : public Boss {
+public:
+    void CreationStep() override {}
+    void FirstFrameStep() override {}
+    void FrameStep() override {}
+    void LateStep() override {}
+    void DisableStep() override {}
+    void DestroyStep() override {}
+
+    const std::vector<int64_t>& Hits() const { return GetComponent<Tally>()->frames; }
+    void Kill() { healthSystemBase->Death(nullptr, 1, nullptr); }
+};
+
+class Skills : public SceneTest {
+protected:
+    Skills() {
+        Spawn(R"({"children": [
+            {"extends": "Foundation/Scene"},
+            {"extends": "Enemies/Registry"},
+            {"extends": "World/Ground", "position": [0, -1, 0], "scale": [200, 2, 200]},
+            {"components": {"NavGround": {"size": [100, 100]}, "NavSurface": {"bakeOnCreation": true}}},
+            {"extends": "Characters/Player"},
+            {"extends": "Characters/Camera"}]})");
+        player = Player::Instance;
+        player->healthSystemBase->OnHit.Subscribe(player.Get(), [this] { ++playerHits; });
+        Step(2);
+    }
+
+    static Dummy& Stand(Vec3 position) {
+        Object& object = Spawn(R"({"tag": "Enemy", "components": {
+            "CapsuleCollider": {"layer": "Enemy", "center": [0, 2, 0], "radius": 1, "height": 4}}})");
+        object.SetPosition(position);
+        Dummy& dummy = object.AddComponent<Dummy>();
+        dummy.healthSystemBase = object.AddComponent<Tally>().Init(&dummy);
+        dummy.posParticle = &object;
+        dummy.isOnCam = dummy.isActive = true;
+        dummy.characterStats.damage = 5;
+        return dummy;
+    }
+
+    Handle<SkillBase> Prepare(std::string path, CharacterBase& caster, CharacterBase* target = nullptr) {
+        const Handle skill = Template<SkillBase>("Skills/" + path).Instantiate(&caster.GetObject());
+        skill->Init(&caster, &entry, 1, target);
+        return skill;
+    }
+
+    Handle<SkillBase> Cast(std::string path, CharacterBase& caster, CharacterBase* target = nullptr) {
+        const Handle skill = Prepare(std::move(path), caster, target);
+        skill->StartSkill({});
+        return skill;
+    }
+
+    Handle<Player> player;
+    int playerHits = 0;
+    SkillScriptable entry{.skillId = "test"};
+};
+
+TEST_F(Skills, EveryCatalogueSkillHurtsInARealFightAndLeavesNothingBehind) {
+    EnemyHolderBase& holder = *EnemyHolderBase::instance;
+    std::vector<float> damages;
+    holder.OnDamage.Subscribe(&holder, [&](float damage) { damages.push_back(damage); });
+    player->healthSystemBase->isImmune = true;
+    const auto& catalogue = GamePlayManager::Instance->SkillScriptables;
+    ASSERT_EQ(catalogue.size(), 16);
+
+    for (SkillScriptable* skill : catalogue) {
+        SCOPED_TRACE(skill->skillId);
+        skill->SetIsSelected(true);
+        player->playerSkillSystem->SetSkillSet();
+        const Handle enemy = holder.CreateEnemy(Asset<EnemyData>::Load("Enemies#goblin"), player->Forward() * 4, {});
+        holder.AddEnemy(enemy);
+        Step(2);
+        enemy->healthSystemBase->SetHealth(1e6);
+        damages.clear();
+        StepSeconds(6);
+        EXPECT_THAT(damages, Contains(std::ceil(skill->GetSkillDamage(0) * player->characterStats.damage)));
+
+        DestroyNow(&enemy->GetObject());
+        holder.Enemies.clear();
+        skill->SetIsSelected(false);
+        StepSeconds(8);
+        EXPECT_FALSE(FindInScene<SkillBase>(true));
+        for (const ParticleSystem* effect : FindAllInScene<ParticleSystem>()) {
+            EXPECT_TRUE(effect->GetObject().Parent()) << effect->GetObject().Path();
+        }
+    }
+}
+
+TEST_F(Skills, AnUpgradeRaisesCostDamageAndTheChainByOneStep) {
+    entry = {.skillId = "test", .damagePercentage = 200, .chainCount = 2, .costBase = 100};
+    entry.Upgrade();
+    entry.Upgrade();
+    EXPECT_EQ(entry.chainCount + entry.Level(), 4);
+    EXPECT_FLOAT_EQ(entry.GetSkillCost(), 100 * std::pow(Balance().magicUpgradeCostMultiplier, 2));
+    EXPECT_FLOAT_EQ(entry.GetSkillDamage(1), 2 * Balance().GetMagic(3));
+}
+
+TEST_F(Skills, TheCyclesStrikeAsTheEntrySays) {
+    const struct {
+        const char* path;
+        bool isSingle;
+        float duration;
+        size_t strikes;
+    } cases[] = {{"Player/FlameRing", false, 10, 5}, {"Player/FlameRing", true, 10, 1},
+                 {"Player/FlameRing", false, 0, 0},  {"Player/StaticField", false, 10, 5},
+                 {"Player/StaticField", true, 10, 1}, {"Player/StaticField", true, 0, 0},
+                 {"Player/Blizzard", false, 5, 3},   {"Player/Meteor", false, 10, 1},
+                 {"Player/EarthSlam", false, 10, 1}};
+    for (const auto& [path, isSingle, duration, strikes] : cases) {
+        Dummy& victim = Stand({0, 0, 7});
+        entry.isSingleAttack = isSingle;
+        entry.duration = duration;
+        const Handle skill = Cast(path, *player);
+        StepSeconds(12);
+        EXPECT_EQ(victim.Hits().size(), strikes) << path << " " << isSingle << " " << duration;
+        EXPECT_FALSE(skill) << path;
+        victim.Kill();
+    }
+    EXPECT_EQ(playerHits, 0);
+}
+
+TEST_F(Skills, ACrowdIsStruckOverSeveralFramesEvenWhenTheSkillIsGone) {
+    std::vector<Dummy*> crowd;
+    for (int i = 0; i < 5; ++i) crowd.push_back(&Stand({float(i), 0, 8}));
+    entry.isSingleAttack = true;
+    Cast("Player/FrostNova", *player);
+    Step(5);
+    std::vector<int64_t> delays;
+    for (const Dummy* dummy : crowd) delays.push_back(dummy->Hits().at(0) - crowd.back()->Hits().at(0));
+    EXPECT_THAT(delays, ElementsAre(1, 1, 1, 0, 0));
+}
+
+TEST_F(Skills, AHostileWaveSparesEnemiesAndStandsStillInAPause) {
+    const Dummy& bystander = Stand({0, 0, -10});
+    entry.secondPerDamage = 0.1f;
+    const Handle wave = Cast("SpiritWave", Stand({0, 0, -20}));
+    Step(10);
+    Time::SetScale(0);
+    const Vec3 before = wave->Position();
+    Step(30);
+    EXPECT_EQ(wave->Position(), before);
+    Time::SetScale(1);
+    StepSeconds(2);
+    EXPECT_GT(playerHits, 0);
+    EXPECT_TRUE(bystander.Hits().empty());
+}
+
+TEST_F(Skills, AChainPrefersWhoIsOnScreenSkipsTheDeadAndNeverReturns) {
+    Dummy &offScreen = Stand({0, 0, 7}), &dead = Stand({8, 0, 0}), &first = Stand({9, 0, 0}), &far = Stand({60, 0, 0});
+    offScreen.isOnCam = false;
+    dead.healthSystemBase->isDeath = true;
+    entry = {.skillId = "test", .secondPerDamage = 1, .chainCount = 5, .maxChainDistance = 15};
+    const Handle chain = Prepare("Player/ChainLightning", *player);
+    chain->SetTargetGroup({&offScreen, &dead, &first, &far});
+    chain->StartSkill({});
+    ASSERT_TRUE(StepUntil([&] { return !first.Hits().empty(); }, 1.1f));
+    EXPECT_TRUE(offScreen.Hits().empty());
+
+    // The death of the one it stands on hastens the next jump.
+    first.Kill();
+    Step(2);
+    EXPECT_EQ(offScreen.Hits().size(), 1);
+    StepSeconds(1.1f);
+    EXPECT_FALSE(chain);
+    EXPECT_EQ(offScreen.Hits().size(), 1);
+    EXPECT_TRUE(dead.Hits().empty() && far.Hits().empty());
+}
+
+TEST_F(Skills, ArrowsStrikeEachEnemyOnceAndNoMoreThanTheyMay) {
+    std::vector<Dummy*> row;
+    for (int i = 1; i <= 4; ++i) row.push_back(&Stand({0, 0, float(i) * 8}));
+    Cast("PiercingArrow", *player).As<PiercingArcherSkill>()->SetTarget({0, 9, 50}, false);
+    StepSeconds(2.1f);
+    std::vector<size_t> hits;
+    for (const Dummy* dummy : row) hits.push_back(dummy->Hits().size());
+    EXPECT_THAT(hits, ElementsAre(1, 1, 1, 0));
+
+    Dummy& giant = Stand({-25, 0, 0});
+    giant.GetObject().SetLocalScale(4);
+    const Handle arrow = Prepare("VillagerArrow", *player);
+    arrow.As<ArcherVillagerArrowSkill>()->SetTarget(giant.Position());
+    StepSeconds(0.7f);
+    EXPECT_EQ(giant.Hits().size(), 1);
+    EXPECT_FALSE(arrow);
+}
+
+TEST_F(Skills, AFireBallLeavesOneFireThatBurnsEvenWhenItsCasterHasDied) {
+    Dummy& caster = Stand({20, 0, 0});
+    Cast("LobbedFire", caster, player);
+    caster.Kill();
+    ASSERT_TRUE(StepUntil([&] { return playerHits > 0; }, 3));
+    EXPECT_EQ(FindAllInScene<FireSpiritGroundFire>().size(), 1);
+    StepSeconds(6);
+    EXPECT_EQ(playerHits, 4);
+    EXPECT_FALSE(FindInScene<FireSpiritGroundFire>());
+}
+
+TEST_F(Skills, AWebFliesAtItsTargetAndSlowsUntilItIsLeftOrHidden) {
+    const auto moveTo = [&](Vec3 place) {
+        player->SetPosition(place);
+        Step(3);
+    };
+    moveTo({20, 0, 20});
+    Cast("Web", Stand({30, 0, 0}), player);
+    StepSeconds(2);
+    EXPECT_EQ(player->characterEffect.slow, WebGround::kSlow);
+    moveTo({});
+    EXPECT_EQ(player->characterEffect.slow, 1);
+    moveTo({20, 0, 20});
+    EXPECT_EQ(player->characterEffect.slow, WebGround::kSlow);
+    FindInScene<WebGround>()->GetObject().SetActive(false);
+    EXPECT_EQ(player->characterEffect.slow, 1);
+}
+
+TEST_F(Skills, AFireTrailBurnsOnAfterItsBossAndThenGoes) {
+    Dummy& boss = Stand({-3.2f, 0, 0});
+    const Handle trail = Template<FireElementalTrail>("Skills/FireTrail").Instantiate(&boss.GetObject());
+    for (int step = 0; step < 14; ++step) {
+        Step();
+        boss.SetPosition(boss.Position() + Vec3::Right() * 0.5f);
+    }
+    EXPECT_EQ(trail->effectRangeList.size(), 2);
+    boss.Kill();
+    StepSeconds(5);
+    EXPECT_GT(playerHits, 4);
+    StepSeconds(5.3f);
+    EXPECT_FALSE(trail);
+}
+
+TEST_F(Skills, ASummonedWaveGrowsWithTheBossAndATentacleStrikesOnceWhereThePlayerStood) {
+    Dummy& boss = Stand({30, 0, 30});
+    const Handle summon = Prepare("Summon", boss);
+    boss.level = 3;
+    summon.As<SummonSkill>()->levelDiffrence = -2;
+    summon->StartSkill({});
+    Step(12);
+    EXPECT_EQ(boss.summons.size(), 8);
+    EXPECT_EQ(EnemyHolderBase::instance->Enemies.size(), 8);
+    for (EnemyBase* enemy : boss.summons) enemy->healthSystemBase->Hit(nullptr, {}, 1e6, nullptr);
+
+    const Handle tentacle = Template<TentacleSkill>("Skills/Tentacle").Instantiate({8, 0, 0}, {});
+    tentacle->Init(&boss, 1, &entry);
+    StepSeconds(1.15f);
+    EXPECT_EQ(playerHits, 0);
+    StepSeconds(2.2f);
+    EXPECT_EQ(playerHits, 1);
+    EXPECT_FALSE(tentacle);
+}
+
+}  // namespace
+}  // namespace game
