@@ -27,6 +27,8 @@ public:
     std::array<Handle<Button>, 2> ArrowButtons;
 
 protected:
+    // Once the buttons are made: gives the strip whole pages, and arrows only if there is more than one.
+    void FitStrip() const;
     int PageCount() const;
     // How far the strip is moved, in pages.
     float Scrolled() const;

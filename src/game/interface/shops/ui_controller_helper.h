@@ -23,7 +23,7 @@ public:
     void GetHelperWithAd();
 
     Handle<Button> btn_reward, btn_buy, btn_exit;
-    Handle<Text> txt_attackStyle, txt_name, txt_cost, nameText, weaponText;
+    Handle<Text> txt_attackStyle, txt_name, nameText, weaponText;
     Handle<Image> helperImage;
 
     // The offer of the keeper who opened the panel last; `type` names it to ads and analytics.

@@ -38,7 +38,7 @@ public:
 
     // Shows price, gain, level and tier at once, and the fitting button on the next frame.
     void UpdateProgress();
-    void SetInfo();
+    virtual void SetInfo();
     virtual void SetButtons();
 
     // After a purchase for gold; after every upgrade, also one paid by an ad.
@@ -48,7 +48,7 @@ public:
     std::string type;
     // Unaffordable, for an ad, for gold, at the maximum.
     Handle<Button> btn_disable, btn_free, btn_enable, btn_max;
-    Handle<Text> contentNameText, txt_cost, txt_disableCost, txt_info, txt_value, txt_level;
+    Handle<Text> contentNameText, txt_cost, txt_freeCost, txt_disableCost, txt_info, txt_value, txt_level;
     Handle<Image> icon, progress;
     // The ad button is the one on offer.
     bool isFree = false;

@@ -57,6 +57,7 @@ private:
         float soulsTaken = 0, goldPaid = 0;
     };
 
+    void SellDoubled();
     void Trade(float share);
     void EndSale();
 

@@ -35,7 +35,7 @@ void Item::SetLevel(int newLevel) {
     const size_t step = std::max(level, 1) - 1;
     const auto dress = [&](const Object& object) {
         Model& model = *Handle(object.GetComponent<Model>());
-        model.model = shapes_.at(std::min(step / tints_.size(), shapes_.size() - 1));
+        model.model = shapes_.at(Shape());
         model.tint = tints_[step % tints_.size()];
     };
     dress(GetObject());

@@ -18,6 +18,8 @@ public:
 
     // Puts on the look of a level; beyond the last tier, the last shape goes on through the tints.
     void SetLevel(int newLevel);
+    // Which of its shapes it has now, from 0.
+    size_t Shape() const { return std::min((std::max(level, 1) - 1) / tints_.size(), shapes_.size() - 1); }
     void SetActiveFalse() { GetObject().SetActive(false); }
 
     ItemType type{};

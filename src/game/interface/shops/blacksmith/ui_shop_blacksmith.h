@@ -11,6 +11,7 @@ public:
     void Describe(Fields& fields) override;
     void EnableStep() override;
 
+    void SetInfo() override;
     int GetLevel() const override;
     int GetMaxLevel() const override;
     float GetUpgradeCost() const override;
@@ -31,6 +32,9 @@ private:
     // The sword has two names.
     ItemType Slot() const { return itemType == ItemType::sword1 ? ItemType::sword : itemType; }
     Sequence RefreshNextFrame();
+
+    // The name of its pictures, less the number of the shape that the hero wears.
+    std::string portraits_;
 };
 
 class UIShopControllerBlacksmith : public UIShopController {

@@ -12,6 +12,9 @@ class UIShopControllerPetshop;
 struct PetData;
 
 std::string PetName(const PetData& pet);
+float PetDamage(const PetData& pet, int powerLevel);
+// The seconds between its attacks, as they are shown.
+std::string DescribePetDelay(const PetData& pet, int speedLevel);
 
 class PetItemButton : public Component {
 public:
@@ -42,10 +45,12 @@ public:
     void OnRewardedButtonTap() override;
 
     Asset<PetData> petData;
+    Handle<Image> petImage;
     Handle<Text> petNameText, petDamageText, petDelayText;
 
 private:
     void CountAd(PetData& pet);
+    void Choose(const PetData& pet, float price);
 };
 
 class PetshopItemMenuController : public PagedMenu {

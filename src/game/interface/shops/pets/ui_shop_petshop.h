@@ -38,7 +38,6 @@ protected:
 
 private:
     bool IsPower() const { return upgradeType == PetUpgradeType::petAttackPower; }
-    float Damage(int levelsAhead) const;
 };
 
 class UIPetshopTabs : public ShopTab {

@@ -1,0 +1,37 @@
+#include "game/interface/shops/paged_menu.h"
+
+namespace game {
+
+void PagedMenu::Describe(Fields& fields) {
+    BIND_FIELDS(fields, ButtonsParent, ScrollRect, ArrowButtons);
+}
+
+void PagedMenu::CreationStep() {
+    ArrowButtons[0]->OnClick.Subscribe(this, &PagedMenu::OnLeftButtonTap);
+    ArrowButtons[1]->OnClick.Subscribe(this, &PagedMenu::OnRightButtonTap);
+    ScrollRect->OnEndDrag.Subscribe(this, &PagedMenu::OnScrollEnd);
+}
+
+int PagedMenu::PageCount() const {
+    return std::max(1, (ButtonsParent->ChildCount() + kItemsPerPage - 1) / kItemsPerPage);
+}
+
+float PagedMenu::Scrolled() const {
+    return -ButtonsParent->LocalPosition().x / kPageWidth;
+}
+
+int PagedMenu::NearestPage(float pages) const {
+    return std::clamp(RoundToInt(pages), 0, PageCount() - 1);
+}
+
+void PagedMenu::FitStrip() const {
+    ButtonsParent->GetComponent<Rect>()->size.x = float(PageCount()) * kPageWidth;
+    for (Button* arrow : ArrowButtons) arrow->GetObject().SetActive(PageCount() > 1);
+}
+
+void PagedMenu::TurnPages(int count) {
+    ButtonsParent->SetLocalPosition(PlaceOf(float(NearestPage(Scrolled() + float(count)))));
+    SetPageCircles();
+}
+
+}  // namespace game
