@@ -3,6 +3,7 @@
 #include "game/foundation/saves/data_manager.h"
 #include "game/foundation/text/localization.h"
 #include "game/foundation/text/number_format.h"
+#include "game/interface/shops/named_parts.h"
 
 namespace game {
 
@@ -13,9 +14,22 @@ constexpr float kTooDearAlpha = 0.5f;
 }  // namespace
 
 void OfferDetail::Describe(Fields& fields) {
-    BIND_FIELDS(fields, UnlockGroup, SelectedImage, LockGroup, UnlockButtonGroup, CurrnecyNotEnoughImage,
-                RewardedButtonGroup, ReachLevelGroup, SelectButton, UnlockButton, RewardedButton,
-                LegendaryRewardedWatchText, ReachLevelText, UnlockAmountText, BuyText);
+    BIND_FIELDS(fields, LegendaryRewardedWatchText);
+    // The parts of Shops/Parts/PagedMenu.
+    const NamedParts parts(*this, fields);
+    parts.Take(UnlockGroup, "Owned");
+    parts.Take(SelectButton, "Choose");
+    parts.Take(SelectedImage, "Chosen");
+    parts.Take(LockGroup, "ForSale");
+    parts.Take(UnlockButtonGroup, "ForGold");
+    parts.Take(UnlockButton, "Unlock");
+    parts.Take(CurrnecyNotEnoughImage, "TooDear");
+    parts.Take(BuyText, "BuyText");
+    parts.Take(UnlockAmountText, "Price/Amount");
+    parts.Take(RewardedButtonGroup, "ForAd");
+    parts.Take(RewardedButton, "ForAd");
+    parts.Take(ReachLevelGroup, "ReachLevel");
+    parts.Take(ReachLevelText, "Needed");
 }
 
 void OfferDetail::CreationStep() {

@@ -1,9 +1,16 @@
 #include "game/interface/shops/paged_menu.h"
 
+#include "game/interface/shops/named_parts.h"
+
 namespace game {
 
 void PagedMenu::Describe(Fields& fields) {
-    BIND_FIELDS(fields, ButtonsParent, ScrollRect, ArrowButtons);
+    // The parts of Shops/Parts/PagedMenu.
+    const NamedParts parts(*this, fields);
+    parts.Take(ButtonsParent, "Strip");
+    parts.Take(ScrollRect, "Window");
+    parts.Take(ArrowButtons[0], "Left");
+    parts.Take(ArrowButtons[1], "Right");
 }
 
 void PagedMenu::CreationStep() {

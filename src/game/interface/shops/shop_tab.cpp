@@ -1,11 +1,20 @@
 #include "game/interface/shops/shop_tab.h"
 
+#include "game/interface/shops/named_parts.h"
+
 namespace game {
 
 REGISTER_COMPONENT(ShopTab);
 
 void ShopTab::Describe(Fields& fields) {
-    BIND_FIELDS(fields, btn_tab, img_selected, img_unselected, contentGroup, warning, tabNameText);
+    BIND_FIELDS(fields, contentGroup);
+    btn_tab = GetComponent<Button>();
+    // The parts of Shops/Parts/Tab.
+    const NamedParts parts(*this, fields);
+    parts.Take(img_selected, "Selected");
+    parts.Take(img_unselected, "Unselected");
+    parts.Take(warning, "Warning");
+    parts.Take(tabNameText, "Label");
 }
 
 void ShopTab::SetSelected(bool isSelected) const {

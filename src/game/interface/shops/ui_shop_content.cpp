@@ -6,6 +6,7 @@
 #include "game/foundation/text/localization.h"
 #include "game/foundation/text/number_format.h"
 #include "game/interface/rewards/rewarded_manager.h"
+#include "game/interface/shops/named_parts.h"
 #include "game/interface/shops/ui_shop_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 
@@ -24,8 +25,22 @@ TierProgress TierProgress::Of(int level, int tierSize) {
 }
 
 void UIShopContent::Describe(Fields& fields) {
-    BIND_FIELDS(fields, type, btn_disable, btn_free, btn_enable, btn_max, contentNameText, txt_cost, txt_freeCost,
- txt_disableCost, txt_info, txt_value, txt_level, icon, progress);
+    BIND_FIELDS(fields, type);
+    // The parts of Shops/Parts/Row.
+    const NamedParts parts(*this, fields);
+    parts.Take(btn_disable, "TooDear");
+    parts.Take(btn_free, "Free");
+    parts.Take(btn_enable, "Buy");
+    parts.Take(btn_max, "Max");
+    parts.Take(contentNameText, "Name");
+    parts.Take(txt_cost, "Buy/Label");
+    parts.Take(txt_freeCost, "Free/Amount");
+    parts.Take(txt_disableCost, "TooDear/Label");
+    parts.Take(txt_info, "Gain");
+    parts.Take(txt_value, "Value");
+    parts.Take(txt_level, "Tier/Label");
+    parts.Take(icon, "Picture");
+    parts.Take(progress, "Tier/Fill");
 }
 
 void UIShopContent::CreationStep() {

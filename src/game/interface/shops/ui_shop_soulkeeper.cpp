@@ -67,8 +67,8 @@ bool UIShopContentSoulkeeper::IsBuyingAllowed() const {
 
 void UIShopControllerSoulkeeper::Describe(Fields& fields) {
     UIShopController::Describe(fields);
-    BIND_FIELDS(fields, btn_sellSoul, btn_soldSoul, btn_rewardedSell, txt_soul, txt_gold, txt_rewardedGold, sellX2Text,
-                SoulSellSound, glow_);
+    BIND_FIELDS(fields, btn_sellSoul, btn_soldSoul, btn_rewardedSell, txt_soul, txt_gold, txt_plainGold,
+                txt_rewardedGold, sellX2Text, SoulSellSound, glow_);
 }
 
 void UIShopControllerSoulkeeper::CreationStep() {
@@ -107,7 +107,7 @@ void UIShopControllerSoulkeeper::SetButtons() {
 
     const float worth = souls * Balance().goldPerSoul;
     txt_soul->text = KiloFormat(souls);
-    txt_gold->text = KiloFormat(worth * RewardedManager::soulCostMultiplier);
+    txt_gold->text = txt_plainGold->text = KiloFormat(worth * RewardedManager::soulCostMultiplier);
     // The doubled price stands still while the souls are sold at the plain one.
     if (isRewardTextSet_ && !isSellWithRewarded_) return;
     txt_rewardedGold->text = KiloFormat(worth * RewardedManager::instance->maxRewardedSoulCostMultiplier);

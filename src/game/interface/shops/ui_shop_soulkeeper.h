@@ -47,7 +47,7 @@ public:
     Event<float> OnSoulSold;
 
     Handle<Button> btn_sellSoul, btn_soldSoul, btn_rewardedSell;
-    Handle<Text> txt_soul, txt_gold, txt_rewardedGold, sellX2Text;
+    Handle<Text> txt_soul, txt_gold, txt_plainGold, txt_rewardedGold, sellX2Text;
     Handle<SoundHolder> SoulSellSound;
 
 private:

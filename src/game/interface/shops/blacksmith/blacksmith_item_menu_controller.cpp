@@ -124,8 +124,8 @@ std::vector<ItemData*> BlacksmithItemMenuController::Catalogue() const {
 
 void BlacksmithItemMenuController::SetPageForCurrentItem() {
     const auto withId = [this](int id) {
-        return std::ranges::find_if(itemButtons,
-                                    [id](ItemButton* button) { return button->itemData && button->itemData->Id == id; });
+        return std::ranges::find_if(
+            itemButtons, [id](ItemButton* button) { return button->itemData && button->itemData->Id == id; });
     };
     auto current = withId(GetTypesCurrentId(itemType));
     if (current == itemButtons.end()) current = withId(ItemData{}.Id);
