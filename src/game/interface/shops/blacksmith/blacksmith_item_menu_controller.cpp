@@ -118,7 +118,7 @@ std::vector<ItemData*> BlacksmithItemMenuController::Catalogue() const {
     for (ItemData* item : ItemManager::Instance->ItemDatas) {
         if (item->itemType == itemType) items.push_back(item);
     }
-    std::ranges::stable_sort(items, {}, [](const ItemData* item) { return std::pair(item->itemRareType, item->Id); });
+    std::ranges::sort(items, {}, [](const ItemData* item) { return std::pair(item->itemRareType, item->Id); });
     return items;
 }
 

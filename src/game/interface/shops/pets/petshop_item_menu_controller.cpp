@@ -155,13 +155,15 @@ void PetshopItemMenuController::CreationStep() {
 }
 
 void PetshopItemMenuController::FirstFrameStep() {
-    std::vector<Asset<PetData>> pets = PetManager::instance->PetDatas;
-    std::ranges::stable_sort(pets, {}, [](const PetData* pet) { return pet->cost; });
-    for (PetData* pet : pets) itemButtons.emplace_back(itemButton.Instantiate(ButtonsParent))->Initialize(*pet, *this);
+    std::multimap<float, PetData*> byCost;
+    for (PetData* pet : PetManager::instance->PetDatas) byCost.emplace(pet->cost, pet);
+    for (const auto& [cost, pet] : byCost) {
+        itemButtons.emplace_back(itemButton.Instantiate(ButtonsParent))->Initialize(*pet, *this);
+    }
     FitStrip();
 
     PetData* chosen = PetManager::instance->CurrentPetData();
-    petshopButtonGroupController->Initialize(chosen ? *chosen : *pets.at(0));
+    petshopButtonGroupController->Initialize(chosen ? *chosen : *itemButtons.at(0)->petData);
     uIShopControllerPetshop->OnOpen.Subscribe(this, [this] {
         SetCurrentItemInBegining();
         for (PetItemButton* button : itemButtons) button->SetUI();
