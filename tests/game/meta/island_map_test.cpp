@@ -21,11 +21,14 @@ protected:
     void Visit(int level, int highest) {
         SavedValues::SetInt("PlayerLevel", level);
         SavedValues::SetInt("MaxOpenedMapXyz", highest);
-        for (const char* tutorial : {"IsBoosStartTutorialDone", "IsAnyTaskClaimedBefore", "IsPVPBefore"}) SavedValues::SetInt(tutorial, 1);
+        for (const char* tutorial : {"KillEnemy", "IsBoosStartTutorialDone", "IsAnyTaskClaimedBefore", "IsPVPBefore"})
+            SavedValues::SetInt(tutorial, 1);
         Launch("MetaScene");
         Play("wait 0.5");
     }
-    void Swipe(int pixelsDown) { Play(fmt::format("press 270 400 \n drag 270 {} \n lift \n wait 0.3", 400 + pixelsDown)); }
+    void Swipe(int pixelsDown) {
+        Play(fmt::format("press 270 400 \n drag 270 {} \n lift \n wait 0.3", 400 + pixelsDown));
+    }
     static int InView() { return MetaIslandManager::Instance->CurrentIslandOnScreenIndex; }
     static std::string TextOf(std::string_view path) { return SceneRoot().Find(path)->GetComponent<Text>()->text; }
 };
@@ -63,7 +66,9 @@ TEST_F(IslandMap, AWatchedAdBoostsTheRun) {
     MetaData::IsBoostedStart = true;
     Visit(3, 3);
     EXPECT_FALSE(MetaData::IsBoostedStart);
-    Play("tap BoostButton \n until scene GameScene within 5 \n expect event map_ui_attack_upgrade \n expect event start_level_with_ad");
+    Play(
+        "tap BoostButton \n until scene GameScene within 5 \n expect event map_ui_attack_upgrade \n expect event "
+        "start_level_with_ad");
     EXPECT_TRUE(MetaData::IsBoostedStart);
     MetaData::IsBoostedStart = false;
 }
