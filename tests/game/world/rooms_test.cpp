@@ -164,9 +164,9 @@ TEST_F(Rooms, AHealPickupComesOnlyToAHurtPlayerAndAsksAgainAfterASkippedAd) {
     PutPlayerAt(Health::instace->Position());
     ASSERT_TRUE(StepUntil([] { return Time::Scale() == 0; }, 2.5f));
     ASSERT_TRUE(StepUntil([] { return Time::Scale() == 1; }, 4));
-    Play("ads watch \n until event drop_health_rewarded within 6 \n wait 0.1");
+    Play("ads watch");
+    ASSERT_TRUE(StepUntil([] { return !Health::instace; }, 6));
     EXPECT_FLOAT_EQ(Player::Instance->playerHealthSystem->CurrentPlayerHealthPercentage(), 100);
-    EXPECT_FALSE(Health::instace);
 }
 
 TEST_F(Rooms, APlayerWhoDiesOnAHealPickupIsShownNoAd) {
