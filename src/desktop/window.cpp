@@ -33,6 +33,8 @@ bool HasDisplay() {
 }  // namespace
 
 std::unique_ptr<Window> Window::OpenOnDisplay(std::string& problem) {
+    // Through GLX, a missing driver would end the program inside Xlib, before it could say what is wrong.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !HasDisplay()) {
         problem = "There is no display to open a window on";
         return nullptr;
