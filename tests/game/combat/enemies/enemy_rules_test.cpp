@@ -1,0 +1,188 @@
+#include "engine/navigation/nav_agent.h"
+#include "game/combat/characters/attack_system_base.h"
+#include "game/combat/characters/skill_system_base.h"
+#include "game/combat/enemies/ai/enemy_ai.h"
+#include "game/combat/enemies/boss/boss.h"
+#include "game/combat/enemies/boss/boss_ai.h"
+#include "game/combat/enemies/boss/worm_ai.h"
+#include "game/combat/enemies/enemy_holder.h"
+#include "game/combat/enemies/enemy_spawner.h"
+#include "game/combat/enemies/enemy_test.h"
+#include "game/combat/enemies/special/thief.h"
+#include "game/combat/skills/skill_scriptable.h"
+#include "game/foundation/data/level_data.h"
+#include "game/foundation/game_play_manager.h"
+#include "game/world/levels/mansion.h"
+
+namespace game {
+namespace {
+
+using Enemies = EnemyTest;
+
+TEST_F(Enemies, ABlowRoundsUpAndPushesBySize) {
+    SkillScriptable gentle;
+    const struct {
+        const char* kind;
+        SkillScriptable* skill;
+        float push;
+    } cases[] = {{"goblin", nullptr, 2.5f}, {"orc", nullptr, 1.25f}, {"giant", nullptr, 0}, {"goblin", &gentle, 0}};
+    for (const auto& [kind, skill, push] : cases) {
+        const Handle<EnemyBase> enemy = Summon(kind);
+        enemy->GetComponent<EnemyAI>()->SetEnabled(false);
+        enemy->GetComponent<NavAgent>()->Warp(enemy->Position());
+        const float before = enemy->Position().z;
+        Strike(*enemy, 0.2f, skill);
+        StepSeconds(0.3f);
+        EXPECT_NEAR(enemy->Position().z - before, push, 0.6f) << kind;
+        EXPECT_EQ(enemy->healthSystemBase->Health(), enemy->characterStats.health - 1);
+        Kill(*enemy);
+    }
+}
+
+TEST_F(Enemies, DeathsAreRelayedOneAFrameAndPaySoulsOnlyToAKillerWithRoomInHisBag) {
+    std::vector<int64_t> frames;
+    EnemyHolderBase::instance->OnEnemyDieEvent.Subscribe(room.Get(), [&] { frames.push_back(Time::Frame()); });
+    const Handle<EnemyBase> paid = Summon("goblin"), unpaid = Summon("orc"), late = Summon("giant", 20);
+    Kill(*paid);
+    unpaid->healthSystemBase->Death(nullptr, 1, nullptr);
+    unpaid->healthSystemBase->Death(Player::Instance, 1, nullptr);
+    StepSeconds(3);
+    EXPECT_EQ(DataManager::KillCount(), 2);
+    EXPECT_EQ(DataManager::Soul(), 2);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[1], frames[0] + 1);
+
+    const float full = Balance().GetSoulCapacity(DataManager::SoulCapacityLevel());
+    DataManager::SetSoul(full);
+    Kill(*late);
+    StepSeconds(3);
+    EXPECT_EQ(DataManager::Soul(), full);
+}
+
+TEST_F(Enemies, AShowDuringAHideWinsAndCountsOnce) {
+    const Handle<EnemyBase> enemy = Summon("goblin");
+    const int shown = EnemyHolderBase::instance->activeSmallEnemyCount;
+    enemy->ActivateEnemy(false);
+    enemy->ActivateEnemy(false);
+    EXPECT_EQ(EnemyHolderBase::instance->activeSmallEnemyCount, shown - 1);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(enemy->GetObject().IsShown());
+    EXPECT_EQ(enemy->GetObject().LocalScale(), Vec3::One());
+    EXPECT_EQ(EnemyHolderBase::instance->activeSmallEnemyCount, shown);
+}
+
+TEST_F(Enemies, ASpawnerTakesItsShareInBurstsAndWaitsWhileTenAreAlive) {
+    MansionRoom& first = Room("Room1");
+    ClearRoom(first);
+    first.enemySpawners.resize(1);
+    EnemySpawner& spawner = *first.enemySpawners.front();
+    SpawnDataHolder table{.spawnData = {{Asset<EnemyData>::Load("Enemies#goblin"), 15}}};
+    LevelData data{.spawnDataHolder = &table};
+    const Asset<LevelData> shipped = std::exchange(first.areaData, &data);
+    spawner.burstCount = 2;
+
+    spawner.BeginSpawn();
+    StepSeconds(2);
+    EXPECT_EQ(spawner.spawnCount, 12);
+    EXPECT_FALSE(spawner.isAllSpawn || first.isRoomClear());
+    for (int i = 0; i < 3; ++i) Kill(*spawner.aliveEnemies.front());
+    StepSeconds(2);
+    EXPECT_EQ(spawner.spawnCount, 18);
+    EXPECT_TRUE(spawner.isAllSpawn);
+    first.areaData = shipped;
+}
+
+TEST_F(Enemies, ACasterKnockedOutOfItsCastCastsAgain) {
+    for (const char* kind : {"skeletonArcher", "firespirit", "suicideGoblin"}) {
+        const Handle<EnemyBase> enemy = Summon(kind, 12);
+        const Handle<SkillSystemBase> skills = enemy->GetComponent<SkillSystemBase>();
+        ASSERT_TRUE(StepUntil([&] { return skills->isAttack; }, 10)) << kind;
+        Step(5);
+        Strike(*enemy, 1);
+        wounds.clear();
+        EXPECT_TRUE(StepUntil([&] { return !wounds.empty(); }, 60)) << kind;
+        if (enemy) Kill(*enemy);
+        StepSeconds(6);
+    }
+}
+
+TEST_F(Enemies, AMindFlayerTeleportsWhenHitAlsoAfterATeleportWasCutShort) {
+    const Handle<EnemyBase> flayer = Summon("mindflayer");
+    SkillScriptable gentle;
+    Strike(*flayer, 1, &gentle);
+    KillPlayer();
+    StepSeconds(1);
+    ReviveHero();
+    const Vec3 before = flayer->Position();
+    Strike(*flayer, 1, &gentle);
+    StepSeconds(0.6f);
+    EXPECT_EQ(flayer->Position(), before);
+    StepSeconds(0.2f);
+    EXPECT_NE(flayer->Position(), before);
+}
+
+TEST_F(Enemies, AThiefIsImmortalUntilItHasStolenAndGivesTheSoulsBack) {
+    DataManager::SetSoul(100);
+    const Handle<EnemyBase> thief = Summon("thiefGoblin");
+    const float prize = thief->soulBase;
+    Kill(*thief);
+    ASSERT_TRUE(StepUntil([] { return DataManager::Soul() == 50; }, 5));
+    StepSeconds(4);
+    EXPECT_EQ(wounds.size(), 1u);
+    Kill(*thief);
+    StepSeconds(3);
+    EXPECT_EQ(DataManager::Soul(), 100 + 2 * prize);
+}
+
+TEST_F(Enemies, BossesKeepTheirRhythm) {
+    // S is a swing, and a digit the index of a skill.
+    const std::pair<const char*, std::string> cases[] = {
+        {"dragonBoss", "SSS0SSS1SSS0"}, {"beholderBoss", "11101110"}, {"necromencerBoss", "000010"}};
+    for (const auto& [kind, expected] : cases) {
+        const Handle<EnemyBase> boss = Summon(kind, 24);
+        const SkillSystemBase& skills = *boss->GetComponent<SkillSystemBase>();
+        std::string seen;
+        char last = 0;
+        StepUntil(
+            [&] {
+                const char now = skills.isAttack                    ? char('0' + skills.currentSkillIndex)
+                                 : boss->attackSystemBase->isAttack ? 'S'
+                                                                    : 0;
+                if (std::exchange(last, now) != now && now) seen += now;
+                return seen.size() == expected.size();
+            },
+            60);
+        EXPECT_EQ(seen, expected);
+        Kill(*boss);
+        Step();
+    }
+    EXPECT_TRUE(Mansion::instance->IsBossKilled());
+}
+
+TEST_F(Enemies, ABlastHitsUpToTheEdgeOfItsTelegraphAndNoFurther) {
+    const Handle<EnemyBase> boss = Summon("minatourBoss");
+    SkillSystemBase& skills = *boss->GetComponent<SkillSystemBase>();
+    for (const float beyondEdge : {-0.4f, 0.4f}) {
+        ASSERT_TRUE(StepUntil([&] { return skills.isAttack; }, 20));
+        StepSeconds(0.3f);
+        wounds.clear();
+        PutPlayerAt(boss->Position() + Vec3::Right() * (std::sqrt(skills.attackRange) + beyondEdge));
+        StepUntil([&] { return !skills.isAttack; }, 5);
+        EXPECT_EQ(wounds.size(), beyondEdge < 0 ? 1u : 0u);
+    }
+}
+
+TEST_F(Enemies, AWormThatIsDivingWhenTheHeroDiesStandsUpMortal) {
+    const Handle<EnemyBase> worm = Summon("wormBoss", 20);
+    ASSERT_TRUE(StepUntil([&] { return worm->GetComponent<WormAI>()->isDiveBegin; }, 1));
+    KillPlayer();
+    StepSeconds(4);
+    EXPECT_FALSE(worm->healthSystemBase->isImmune);
+    EXPECT_TRUE(worm->GetComponent<WormAI>()->graphic->IsShown());
+    ReviveHero();
+    EXPECT_TRUE(StepUntil([&] { return !wounds.empty(); }, 10));
+}
+
+}  // namespace
+
+}  // namespace game
