@@ -39,6 +39,8 @@ std::vector<std::string> PathsOf() {
         for (const auto& part : parts) paths.push_back(part->GetObject().Path());
     };
     (add(FindAllInScene<Parts>()), ...);
+    // The town's archers practise all the while.
+    std::erase(paths, "VillagerArrow");
     return paths;
 }
 

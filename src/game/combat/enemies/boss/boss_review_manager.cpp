@@ -12,6 +12,7 @@
 #include "game/combat/enemies/boss/boss_review_system.h"
 #include "game/combat/enemies/boss/ui_boss_review.h"
 #include "game/combat/enemies/enemy_holder.h"
+#include "game/foundation/audio/sound_holder.h"
 #include "game/foundation/saves/data_manager.h"
 #include "game/foundation/saves/saved.h"
 #include "game/foundation/utilities/singleton.h"
@@ -80,6 +81,7 @@ void BossReviewManager::BeginReview() {
     const Object& viewpoint = *boss->bossReviewSystem->bossReviewObjects->CameraPosition;
     boss->GetComponent<MovementSystemBase>()->FaceTarget(viewpoint.Position(), kInstantTurn);
     CameraController::Instance->MoveTo(viewpoint, {boss->bossReviewSystem.Get(), &BossReviewSystem::BeginReview});
+    PlayOnce("boss_appear");
     OnReviewStart.Raise();
 }
 
