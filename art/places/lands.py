@@ -54,7 +54,7 @@ PALETTES = {
     "volcano": Palette("basalt", ("#443a48", "#524450"), "#4a3c46", "#94786e", "#867884", "#f0983a",
                        ("#3d3039", "#573a3c", "#b4452a"), ("#e03c14", "#ff8a1e", "#ffe070"), "#7a6a72", False,
                        "#8a3a2c", "#fff0dc", "#cdb8c6", ("#9c3434", "#c9b4a6", "#ff8a2a", "#ffd75e"), True),
-    "crypt": Palette("slabs", ("#4a5a6c", "#4f6f72"), "#41666c", "#9c4468", "#8c96ac", "#4fd6c2",
+    "crypt": Palette("slabs", ("#4a5a6c", "#4f6f72"), "#41666c", "#6248b0", "#8c96ac", "#4fd6c2",
                      ("#45436a", "#5a5784", "#3f3468"), ("#2c2058", "#5c449e", "#a58be6"), "#949cb4", False,
                      "#382c66", "#f4f0ff", "#b9bce0", ("#5b4a9c", "#c9c6dc", "#4fd6c2", "#b48cf0"), True),
     "hoard": Palette("slabs", ("#6b4f5e", "#7a5a60"), "#5c4458", "#3560c8", "#b09690", "#ffd23e",
