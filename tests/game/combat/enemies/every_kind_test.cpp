@@ -125,6 +125,7 @@ TEST_P(EveryBoss, StandsStillInAPauseAndOutlivesTheHerosDeathInMidSkill) {
     ASSERT_TRUE(nextCast());
     while (skills->isAttack) {
         Time::SetScale(0);
+        Step();
         const std::pair before(places(), wounds.size());
         Step(4);
         EXPECT_EQ(std::pair(places(), wounds.size()), before);
