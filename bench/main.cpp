@@ -9,5 +9,6 @@ int main() {
         return 1;
     }
     bench::MeasureCrowd(*window);
+    bench::MeasureFight(*window);
     return 0;
 }

@@ -8,7 +8,7 @@ namespace bench {
 namespace {
 
 constexpr int kWarmUpFrames = 30;
-constexpr int kFrames = 300;
+constexpr int kFrames = 720;
 
 double Milliseconds(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();

@@ -16,5 +16,7 @@ void MeasureFrames(std::string_view prefix, desktop::Application& game, desktop:
 
 // Forty characters walking on the spot in a dressed room.
 void MeasureCrowd(desktop::Window& window);
+// The whole game, with the hero casting his largest skills among forty enemies, some of which shoot.
+void MeasureFight(desktop::Window& window);
 
 }  // namespace bench

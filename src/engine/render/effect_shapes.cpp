@@ -145,6 +145,8 @@ void AddTrail(const View& view, const Trail& trail, QuadBatch& quads) {
 
 void AddBeam(const View& view, const Beam& beam, QuadBatch& quads) {
     constexpr float kKinkSpacing = 1.8f;
+    // A beam that ends inside a body still shows in front of it.
+    constexpr float kLead = 2.5f;
     constexpr int kMostKinks = 24;
     constexpr double kFlickersPerSecond = 20;
     const float strength = beam.Strength();
@@ -163,7 +165,7 @@ void AddBeam(const View& view, const Beam& beam, QuadBatch& quads) {
             const float stray = i == 0 || i == pieces ? 0 : chance.Range(-beam.jitter, beam.jitter);
             const Vec3 point = Lerp(from, to, float(i) / float(pieces)) + side * stray;
             const Vec3 half = side * width * Lerp(0.5f, 1, strength) / 2;
-            rungs.push_back({point - half, point + half, faded, faded});
+            rungs.push_back({view.Nearer(point - half, kLead), view.Nearer(point + half, kLead), faded, faded});
         }
         quads.AddRibbon({beam.sprite ? beam.sprite.Region() : quads.SoftSpot(), Layer::Air, 1, additive}, rungs);
     };

@@ -51,7 +51,7 @@ public:
     void SetAlpha(float alpha) { color.a = alpha; }
 
     // Lights the whole model up, fading over `seconds` of game time.
-    void Flash(Color flashColor = Color::White(), float seconds = 0.15f);
+    void Flash(Color flashColor = Color::White().WithAlpha(0.75f), float seconds = 0.13f);
     // The present flash; its alpha is how much of it is left.
     Color FlashColor() const;
 

@@ -42,11 +42,10 @@ void QuadBatch::Begin(const View& view) {
 void QuadBatch::AddQuad(const Look& look, Vec3 centre, Vec3 across, Vec3 along, Color color, float lead) {
     const float radius = (across + along).Length();
     if (color.a <= 0 || radius <= 0 || !view_->frustum.Touches(Bounds::Around(centre, radius))) return;
-    const float shrink = std::max(1 - lead / Distance(view_->eye, centre), 0.5f);
     const Bytes4 bytes = Premultiplied(color, look.additive);
     const auto corner = [&](float x, float y) {
         const Vec2 low = look.region.uvBottomLeft, high = look.region.uvTopRight;
-        return Vertex{view_->eye + (centre + across * x + along * y - view_->eye) * shrink,
+        return Vertex{view_->Nearer(centre + across * x + along * y, lead),
                       {x < 0 ? low.x : high.x, y < 0 ? low.y : high.y},
                       bytes};
     };

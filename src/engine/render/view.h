@@ -17,6 +17,8 @@ struct View {
                         Distance(camera.ViewportToWorldPoint({0, 0, 1}), camera.ViewportToWorldPoint({1, 0, 1}))) {}
 
     float Depth(Vec3 point) const { return Dot(point - eye, forward); }
+    // The point that covers the same pixel from `lead` nearer.
+    Vec3 Nearer(Vec3 point, float lead) const { return Lerp(point, eye, std::min(lead / Distance(point, eye), 0.5f)); }
 
     Mat4 viewProjection;
     Frustum frustum;

@@ -1,0 +1,69 @@
+#include "bench/measure.h"
+#include "engine/navigation/nav_agent.h"
+#include "game/combat/characters/health_system_base.h"
+#include "game/combat/characters/player/player.h"
+#include "game/combat/enemies/enemy_base.h"
+#include "game/combat/enemies/enemy_holder.h"
+#include "game/combat/skills/skill_scriptable.h"
+#include "game/foundation/saves/data_manager.h"
+#include "game/foundation/utilities/vector_utils.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/world/levels/mansion.h"
+#include "game/world/rooms/mansion_room.h"
+
+namespace bench {
+namespace {
+
+using namespace game;
+
+constexpr int kLevel = 2;
+constexpr int kCrowd = 40;
+constexpr float kRoomRadius = 14;
+constexpr float kEndlessHealth = 1e6;
+constexpr std::array kKinds{"goblin", "skeleton", "orc", "skeletonArcher", "firespirit"};
+constexpr std::array kSkills{"flame_ring", "blizzard", "meteor"};
+
+void RunSeconds(desktop::Application& game, int seconds) {
+    for (int frame = 0; frame < seconds * Time::kFramesPerSecond; ++frame) game.RunFrame();
+}
+
+void FillRoom(MansionRoom& room) {
+    EnemyHolderBase& holder = *EnemyHolderBase::instance;
+    const auto present = std::ranges::count_if(
+        holder.Enemies, [&](const EnemyBase* enemy) { return enemy && enemy->currentMansionRoom == &room; });
+    for (auto i = present; i < kCrowd; ++i) {
+        const auto kind = Asset<EnemyData>::Load(fmt::format("Enemies#{}", kKinds[i % kKinds.size()]));
+        const Handle enemy = holder.CreateEnemy(kind, VectorUtils::GetRandomPos(room.Position(), kRoomRadius), {});
+        enemy->currentMansionRoom = &room;
+        holder.AddEnemy(enemy);
+    }
+}
+
+// Nobody dies, so the fight stays as heavy as it began.
+void HealEverybody() {
+    Player::Instance->healthSystemBase->isImmune = true;
+    for (EnemyBase* enemy : EnemyHolderBase::instance->Enemies) {
+        if (enemy) enemy->healthSystemBase->SetHealth(enemy->characterStats.health = kEndlessHealth);
+    }
+}
+
+}  // namespace
+
+void MeasureFight(desktop::Window& window) {
+    desktop::Application game;
+    DataManager::SetCurrentLevel(kLevel);
+    for (const auto finish :
+         {TutorialManager::SetKillEnemy, TutorialManager::SetSellSoul, TutorialManager::SetAllDone}) {
+        finish(true);
+    }
+    for (const char* id : kSkills) Asset<SkillScriptable>::Load(fmt::format("Skills#{}", id))->SetIsSelected(true);
+    game.LaunchInto("GameScene");
+    RunSeconds(game, 2);
+
+    MansionRoom& room = *Mansion::instance->mansionRooms.front();
+    Player::Instance->GetComponent<NavAgent>()->Warp(room.Position());
+    FillRoom(room);
+    MeasureFrames("fight_", game, window, HealEverybody);
+}
+
+}  // namespace bench
