@@ -30,7 +30,7 @@ void Indicator::Initialize(float duration, float size, bool isDestroy, float des
 void Indicator::Initialize(float duration, Vec3 startSize, Vec3 endSize, bool isDestroy) {
     BeReady();
     FillSprite->SetLocalScale(startSize);
-    tween::Scale(*FillSprite, endSize, duration);
+    tween::Scale(*FillSprite, endSize, duration).SetEase(Ease::Linear);
     if (isDestroy) Destroy(GetObject(), duration);
 }
 

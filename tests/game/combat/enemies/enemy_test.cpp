@@ -7,7 +7,6 @@
 #include "game/combat/enemies/enemy_spawner.h"
 #include "game/foundation/data/level_data.h"
 #include "game/foundation/utilities/concat.h"
-#include "game/interface/rewards/rewarded_manager.h"
 
 namespace game {
 
@@ -31,7 +30,10 @@ void EnemyTest::PrepareHero() {
 }
 
 void EnemyTest::ReviveHero() {
-    RewardedManager::instance->Revive();
+    ASSERT_TRUE(StepUntil([] { return IsShown("ReviveFree") || IsShown("ReviveForAd"); }, 3));
+    StepSeconds(0.5f);
+    Play(IsShown("ReviveFree") ? "tap ReviveFree" : "tap ReviveForAd");
+    ASSERT_TRUE(StepUntil([] { return Player::Instance != nullptr; }, 5));
     Step(2);
     PrepareHero();
 }

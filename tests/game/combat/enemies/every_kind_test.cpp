@@ -125,7 +125,8 @@ TEST_P(EveryBoss, StandsStillInAPauseAndOutlivesTheHerosDeathInMidSkill) {
     ASSERT_TRUE(nextCast());
     while (skills->isAttack) {
         Time::SetScale(0);
-        Step();
+        // What was already due still happens.
+        Step(2);
         const std::pair before(places(), wounds.size());
         Step(4);
         EXPECT_EQ(std::pair(places(), wounds.size()), before);
