@@ -10,7 +10,7 @@ REGISTER_COMPONENT(Sword);
 
 void Item::Describe(Fields& fields) {
     BIND_FIELDS(fields, type, accessories, shapes_, tints_);
-    if (shapes_.empty() || tints_.empty()) fields.Fail("an item needs shapes and tints");
+    if (tints_.empty()) fields.Fail("an item needs at least one tint");
 }
 
 void Item::EnableStep() {
