@@ -5,11 +5,20 @@
 
 #include "game/prelude.h"
 
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
 namespace game {
 
+class Hand;
 class IInteractable;
 class NarrativeTutorial;
 class RewardButton;
+class Shop;
+class ShopKeeper;
 
 enum class RewardType;
 
@@ -23,6 +32,16 @@ enum class TutorialPhase {
     SoulBagFull,
     AllShopsUnlocked,
     Healer
+};
+
+// A card that explains something, on a layer that covers the screen.
+struct TutorialPanel {
+    void Describe(Fields& fields) { BIND_FIELDS(fields, panel, info); }
+    // The card grows in, in half a second.
+    Tween Show() const;
+    void Hide() const;
+
+    Handle<Object> panel, info;
 };
 
 class TutorialManager : public Component {
@@ -53,14 +72,39 @@ public:
     static bool GemTutorialAllDone();
     static void SetGemTutorialAllDone(bool isDone);
 
+    void Describe(Fields& fields) override;
+    void CreationStep() override;
+    void FirstFrameStep() override;
+    void FrameStep() override;
+
     // On the level's first playable frame.
     void StartTutorial();
     // Offers the next station's step, unless a step is running.
     void UnlockShopTutorial();
+    // The guided sale of souls: to the keeper, to his sell button, to his exit button, done.
+    void SellSoulPhase1(bool isGateClose);
+    void SellSoulPhase2(bool isOpen);
+    void SellSoulPhase3();
+    void SellSoulPhase4();
+
+    // What the steps in town are made of.
+    // Shuts the gate, and leaves only this keeper usable.
+    void Confine(ShopKeeper& keeper);
+    bool MayUse(const IInteractable* interactable) const;
     // Shows the world arrow (true) or the hand, never both.
     void TargetPointerHandSwap(bool isTargetPointer);
+    void PointAt(Vec3 place);
+    void PointAt(const Button* button);
+    // Puts the hand on the first button and, from the next frame on, leaves only these usable. `next` runs when one is
+    // pressed. Should none be shown any more, nothing could end the step, so it is given up with `EndStep`.
+    void GuideTo(std::vector<Handle<Button>> buttons, Callback next);
+    // Lifts every restriction and puts the pointers away.
+    void EndStep();
+
     // Holds the player while the camera visits `target`, which may go away meanwhile. To be started on any component.
     static Sequence CameraMoveCoroutine(Handle<Object> target, float wait, Callback onComplete);
+    // The same on the scene's runner, so that not even the player's death cuts it short.
+    static void CameraMove(Object& target, float wait, Callback onComplete = {});
     // Slides a line of text in for `waitTime` seconds.
     void SetTutorialText(const std::string& locaKey, float waitTime);
     // The panels that greet the first pet and the first full bag.
@@ -73,8 +117,13 @@ public:
     // The first guided sale is complete.
     Event<> OnAllDone;
 
+    Handle<Hand> hand;
     Handle<Object> worldArrow;
     Handle<NarrativeTutorial> narrativeTutorial;
+    TutorialPanel healerTutorialPanel, helperTutorialPanel;
+    Handle<Image> img_helperTutorialImage;
+    Handle<Text> txt_helperTutorialName;
+
     bool isTutorialActive = false;
     // While this is on, only `currentInteractable` can be used.
     bool shopTutorialActive = false;
@@ -82,6 +131,35 @@ public:
     // While this is on, only the boost of `tutorialRewardType` can be used.
     bool rewardedTutorialActive = false;
     RewardType tutorialRewardType{};
+
+private:
+    Sequence OfferStationAtFrameEnd();
+    Sequence WatchGuidedButtons();
+    void StopGuiding();
+    void SetAllButtonsUsable(bool areUsable) const;
+
+    Sequence ShowCompanionPanel();
+    Sequence ShowBagPanel();
+    Sequence ShowBoostPanel(RewardType type, Callback onComplete);
+
+    // In the order of their steps.
+    std::vector<Handle<Shop>> shops_;
+    std::vector<Handle<Button>> guidedButtons_;
+    SequenceHandle guiding_, bagPanel_;
+
+    Template<> worldArrowTemplate_;
+    TutorialPanel companionPanel_, soulBagPanel_;
+    // In the order of RewardType.
+    std::array<TutorialPanel, 4> boostPanels_;
+    Handle<Object> rewardedBlackScreen_;
+    Handle<Object> tutorialPanel_, appearPos_, dissapearPos_;
+    Handle<Text> txt_tutorialText_;
 };
+
+// Shows or hides the gate that keeps the player in town, on a map that has one.
+void SetTownGateShut(bool isShut);
+// Both do nothing while there is no player.
+void SetJoystickActive(bool isActive);
+void SetPlayerImmune(bool isImmune);
 
 }  // namespace game
