@@ -278,8 +278,11 @@ _ARROW = [(0, 0), (1.5, 1.7), (0.65, 1.7), (0.65, 3.3), (-0.65, 3.3), (-0.65, 1.
 
 @prop
 def world_arrow():
-    return extrude(_ARROW, 0.8, 0.22).glow(GOLD).paint_faces(
+    arrow = extrude(_ARROW, 0.8, 0.22).glow(GOLD).paint_faces(
         lambda _, normal: "#ffe14a" if abs(normal[2]) > 0.9 else "#e07f14")
+    model = Model()
+    model.add(arrow, morphs={"lift": arrow.warp(lambda p: (p[0] * 0.88, p[1] * 1.12 + 1.6, p[2]))})
+    return model
 
 
 @prop

@@ -39,6 +39,9 @@ def map_template(layout, colors):
         components["Mansion"] = {"levelBoss": layout.entry["boss"], "levelMaterial": material}
     if layout.kind == "tutorial":
         children += _tutorial_aids(layout, models)
+        first, second = (room.name for room in layout.rooms)
+        components["TutorialMansion"] = {"firstRoom": first, "secondRoom": second, "portal": "Portal", "bridge": "Bridge",
+                                         "firstTutorialArrow": "FirstArrows", "secondTutorialArrow": "SecondArrows"}
     if layout.kind == "bonus":
         children.append(_object("LuckyWheel", "LuckyWheel", plane.step(layout.rooms[-1].centre, (0, 1), 6)))
     return _object(layout.name, ROOTS[layout.kind], components=components, children=children)

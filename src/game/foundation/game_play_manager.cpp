@@ -1,7 +1,7 @@
 #include "game/foundation/game_play_manager.h"
 
-#include "game/combat/skills/skill_scriptable.h"
 #include "game/combat/enemies/enemy_data.h"
+#include "game/combat/skills/skill_scriptable.h"
 #include "game/foundation/saves/data_manager.h"
 #include "game/foundation/utilities/singleton.h"
 #include "game/interface/rewards/reward_button.h"

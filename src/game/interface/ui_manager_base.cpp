@@ -7,6 +7,7 @@
 #include "game/interface/settings_ui.h"
 #include "game/interface/ui_revive.h"
 #include "game/meta/prizes/ui_chest_reward.h"
+#include "game/tutorial/first_level.h"
 #include "game/tutorial/tutorial_manager.h"
 
 namespace game {
@@ -18,7 +19,7 @@ void UIManagerBase::Describe(Fields& fields) {
 void UIManagerBase::CreationStep() {
     if (!ClaimInstance(Instance, this)) return;
     uiChestReward = GetComponentInChildren<UIChestReward>(true);
-    // PENDING: JoystickTutorial (joystickTutorial = GetComponentInChildren<JoystickTutorial>(true);)
+    joystickTutorial = GetComponentInChildren<JoystickTutorial>(true);
     uiGamePlay = GetComponentInChildren<UIGamePlay>(true);
     uiRevive = GetComponentInChildren<UIRevive>(true);
     uiTutorial = GetComponentInChildren<TutorialManager>(true);

@@ -5,8 +5,8 @@
 
 #include "engine/content/files.h"
 #include "engine/platform/platform.h"
-#include "game/foundation/utilities/singleton.h"
 #include "engine/ui/flags.h"
+#include "game/foundation/utilities/singleton.h"
 
 namespace game {
 namespace {

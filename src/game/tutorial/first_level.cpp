@@ -32,7 +32,6 @@ void ShowGoal(int caption, Object& goal, Callback onShown = {}) {
 REGISTER_COMPONENT(TutorialArrow);
 REGISTER_COMPONENT(TutorialMansion);
 REGISTER_COMPONENT(JoystickTutorial);
-REGISTER_COMPONENT(TutorialCharacter);
 
 void TutorialArrow::CreationStep() {
     for (const Handle<Object>& arrow : arrows) arrow->SetActive(false);
@@ -71,8 +70,9 @@ void TutorialMansion::TutorialPhase1() {
     firstTutorialArrow->Initialize();
     SetBridge(false);
     ShowGoal(2, firstRoom->GetObject(), {this, [] {
-                 if (JoystickTutorial* lesson = UIManagerBase::Instance->joystickTutorial) lesson->EnableJoystick();
-             }});
+                                             if (JoystickTutorial* lesson = UIManagerBase::Instance->joystickTutorial)
+                                                 lesson->EnableJoystick();
+                                         }});
     firstRoom->OnAllEnemiesDie.Subscribe(this, &TutorialMansion::TutorialPhase2);
 }
 
@@ -83,7 +83,8 @@ void TutorialMansion::TutorialPhase2() {
     SetBridge(true);
     ShowGoal(3, secondRoom->GetObject());
     secondRoom->OnAllEnemiesDie.Subscribe(this, &TutorialMansion::TutorialPhase3);
-    BossReviewManager::instance->OnReviewStart.Subscribe(this, [] { TutorialManager::instance->worldArrow->SetActive(false); });
+    BossReviewManager::instance->OnReviewStart.Subscribe(
+        this, [] { TutorialManager::instance->worldArrow->SetActive(false); });
 }
 
 void TutorialMansion::TutorialPhase3() {

@@ -1,7 +1,7 @@
 // The scripted first level: two rooms joined by a bridge, with captions, arrows on the ground and a joystick lesson.
 #pragma once
 
-#include "game/combat/enemies/enemy.h"
+#include "game/prelude.h"
 
 namespace game {
 
@@ -53,12 +53,6 @@ public:
     void ResetJoystick() { SetJoystick({}, 0); }
 
     Handle<Object> joystickContent;
-};
-
-// An enemy that is shown however far away the player is, so that the camera's tour finds it.
-class TutorialCharacter : public Enemy {
-public:
-    void ActivateEnemy(bool) override { Enemy::ActivateEnemy(true); }
 };
 
 }  // namespace game

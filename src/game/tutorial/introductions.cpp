@@ -35,7 +35,9 @@ constexpr float kSecondsCameraSettles = 0.5f;
 constexpr float kWoundPercentage = 50;
 constexpr float kPartingWordsSeconds = 2;
 
-void LeaveAlive(HealthSystemBase& health) { health.SetHealth(std::max(health.Health(), 1.f)); }
+void LeaveAlive(HealthSystemBase& health) {
+    health.SetHealth(std::max(health.Health(), 1.f));
+}
 
 }  // namespace
 
@@ -111,7 +113,8 @@ void HealerIntroduction::HealerTutorialWalk() {
 
 void HealerIntroduction::GuidePurchase() {
     const UIControllerHealer& panel = *UIShopManager::instance->healerShop;
-    TutorialManager::instance->GuideTo({panel.btn_buy, panel.btn_optionalReward}, {this, &HealerIntroduction::HealTutorial3});
+    TutorialManager::instance->GuideTo({panel.btn_buy, panel.btn_optionalReward},
+                                       {this, &HealerIntroduction::HealTutorial3});
 }
 
 void HealerIntroduction::HealTutorial3() {
@@ -129,7 +132,9 @@ void HelperTutorial::HelperTutorial1() {
     GetObject().SetActive(true);
     TutorialManager* director = TutorialManager::instance;
     // He just stands at his post when the player is away or is being shown something else.
-    if (!director || director->shopTutorialActive || !TutorialManager::AllDone() || BonusLevelObserver::IsBackBonusLevel) return;
+    if (!director || director->shopTutorialActive || !TutorialManager::AllDone() ||
+        BonusLevelObserver::IsBackBonusLevel)
+        return;
 
     const HelperBase& fighter = *GetComponent<HelperKeeper>()->helperBase.Peek();
     director->img_helperTutorialImage->sprite = fighter.tutorialImage;

@@ -26,10 +26,9 @@ void MetaTutorialManager::CreationStep() {
 }
 
 void MetaTutorialManager::GetButtons() {
-    // Those collected before stay in the list: one that was switched off and then hidden must come back on too. What
-    // outlives the scene is left alone, since nothing would switch it on again.
-    for (const Handle<Button>& button : FindAllInScene<Button>()) {
-        if (!button->GetObject().IsPersistent() && std::ranges::count(buttons, button.Get(), &Handle<Button>::Get) == 0) buttons.push_back(button);
+    // Those collected before stay in the list: one that was switched off and then hidden must come back on too.
+    for (const Handle<Button>& button : GetObject().Parent()->GetComponentsInChildren<Button>()) {
+        if (std::ranges::count(buttons, button.Get(), &Handle<Button>::Get) == 0) buttons.push_back(button);
     }
 }
 
@@ -50,7 +49,9 @@ void MetaTutorialManager::GuideTo(Button& button) const {
     SetHandActive(true, &button);
 }
 
-void TaskTutorial::Describe(Fields& fields) { BIND_FIELDS(fields, btn_openPVPPanel); }
+void TaskTutorial::Describe(Fields& fields) {
+    BIND_FIELDS(fields, btn_openPVPPanel);
+}
 
 void TaskTutorial::FirstFrameStep() {
     After(0, [this] {
@@ -111,7 +112,9 @@ void TaskTutorial::Finish(bool wasClaimed) {
     if (wasClaimed) UITaskController::SetIsAnyTaskClaimedBefore(true);
 }
 
-void UIMetaPVPTutorial::Describe(Fields& fields) { BIND_FIELDS(fields, tutorialButtons); }
+void UIMetaPVPTutorial::Describe(Fields& fields) {
+    BIND_FIELDS(fields, tutorialButtons);
+}
 
 void UIMetaPVPTutorial::FirstFrameStep() {
     if (!DataManager::IsPVPBefore() && DataManager::CurrentLevel() == kFirstArenaLevel &&

@@ -12,7 +12,7 @@ namespace game {
 class Hand;
 class UIGoalRow;
 
-// What they share: a hand, and the means to switch every button off but one. One for the map's scene.
+// What they share: a hand, and the means to switch every button off but one. It is a child of the map's screen.
 class MetaTutorialManager : public Component {
 public:
     static inline Handle<MetaTutorialManager> instance;

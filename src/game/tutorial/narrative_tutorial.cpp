@@ -10,7 +10,9 @@ constexpr float kFadeSeconds = 0.2f;
 
 REGISTER_COMPONENT(NarrativeTutorial);
 
-void NarrativeTutorial::Describe(Fields& fields) { BIND_FIELDS(fields, image_, txt_tutorialText_); }
+void NarrativeTutorial::Describe(Fields& fields) {
+    BIND_FIELDS(fields, image_, txt_tutorialText_);
+}
 
 void NarrativeTutorial::BeginTutorial(std::string_view locaKey, float readTime, Callback onComplete) {
     image_->GetObject().SetActive(true);

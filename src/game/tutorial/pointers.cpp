@@ -17,7 +17,9 @@ REGISTER_COMPONENT(Hand);
 REGISTER_COMPONENT(WorldTutorialArrow);
 REGISTER_COMPONENT(TargetPointer);
 
-void Hand::CreationStep() { startScale_ = GetObject().LocalScale(); }
+void Hand::CreationStep() {
+    startScale_ = GetObject().LocalScale();
+}
 
 void Hand::Move(const Component* newTarget) {
     if (!newTarget) return;
@@ -41,7 +43,9 @@ void WorldTutorialArrow::CreationStep() {
         .SetYoyo(Tween::kForever);
 }
 
-void TargetPointer::Describe(Fields& fields) { BIND_FIELDS(fields, target, arrow, indicator); }
+void TargetPointer::Describe(Fields& fields) {
+    BIND_FIELDS(fields, target, arrow, indicator);
+}
 
 void TargetPointer::FrameStep() {
     const bool hasTarget = target && target->IsShown() && Camera::Main();

@@ -34,10 +34,15 @@ REGISTER_COMPONENT(UIMagicShopTutorial);
 REGISTER_COMPONENT(UIPetshopTutorial);
 REGISTER_COMPONENT(UISoulkeeperShopTutorial);
 
+void UIShopTutorial::BeginTutorial(Shop& taught) {
+    shop = &taught;
+}
+
 void UIShopTutorial::EndTutorial() {
     MarkDone();
     TutorialManager::instance->EndStep();
-    if (!shop->tutorialText.empty()) TutorialManager::instance->SetTutorialText(shop->tutorialText, kPartingWordsSeconds);
+    if (!shop->tutorialText.empty())
+        TutorialManager::instance->SetTutorialText(shop->tutorialText, kPartingWordsSeconds);
 }
 
 void UIShopTutorial::GuideTo(std::vector<Handle<Button>> buttons, Callback next) {
@@ -49,7 +54,9 @@ void UIShopTutorial::MarkDone() const {
     if (shop->tutorialOrder == kLastStationsOrder) TutorialManager::SetAllShopsUnlocked(true);
 }
 
-UIShopContent& UIShopTutorial::FirstRow() const { return *Handle(GetComponentInChildren<UIShopContent>(true)); }
+UIShopContent& UIShopTutorial::FirstRow() const {
+    return *Handle(GetComponentInChildren<UIShopContent>(true));
+}
 
 void UIBlacksmithShopTutorial::BeginTutorial(Shop& taught) {
     UIShopTutorial::BeginTutorial(taught);
@@ -79,7 +86,8 @@ Sequence UIBlacksmithSeparatedShopTutorial::ChooseItem() {
     // The catalogue makes its buttons on its first frame.
     co_await NextFrame();
     for (const ItemButton* item : blacksmithItemMenuController->itemButtons) {
-        if (item->itemData == tutorialItem) co_return GuideTo(item->button, &UIBlacksmithSeparatedShopTutorial::UnlockItem);
+        if (item->itemData == tutorialItem)
+            co_return GuideTo(item->button, &UIBlacksmithSeparatedShopTutorial::UnlockItem);
     }
     EndTutorial();
 }
@@ -88,7 +96,9 @@ void UIBlacksmithSeparatedShopTutorial::UnlockItem() {
     GuideTo(blacksmithItemMenuController->blacksmithButtonGroupController->UnlockButton, &UIShopTutorial::EndTutorial);
 }
 
-void UIMagicShopTutorial::Describe(Fields& fields) { BIND_FIELDS(fields, skillScriptable); }
+void UIMagicShopTutorial::Describe(Fields& fields) {
+    BIND_FIELDS(fields, skillScriptable);
+}
 
 void UIMagicShopTutorial::BeginTutorial(Shop& taught) {
     UIShopTutorial::BeginTutorial(taught);
@@ -125,14 +135,17 @@ void UIPetshopTutorial::BeginTutorial(Shop& taught) {
 
 void UIPetshopTutorial::BuyItemSet() {
     MarkDone();
-    GuideTo(PetPanel(*this).petshopItemMenuController->petshopButtonGroupController->UnlockButton, &UIPetshopTutorial::ChangeTab);
+    GuideTo(PetPanel(*this).petshopItemMenuController->petshopButtonGroupController->UnlockButton,
+            &UIPetshopTutorial::ChangeTab);
 }
 
 void UIPetshopTutorial::ChangeTab() {
     GuideTo(PetPanel(*this).Tab(PetshopTabType::Upgrade).btn_tab, &UIPetshopTutorial::UpgradePet);
 }
 
-void UIPetshopTutorial::UpgradePet() { GuideTo(FirstRow().btn_enable, &UIShopTutorial::EndTutorial); }
+void UIPetshopTutorial::UpgradePet() {
+    GuideTo(FirstRow().btn_enable, &UIShopTutorial::EndTutorial);
+}
 
 void UISoulkeeperShopTutorial::BeginTutorial(Shop& taught) {
     UIShopTutorial::BeginTutorial(taught);

@@ -19,7 +19,7 @@ struct SkillScriptable;
 
 class UIShopTutorial : public Component {
 public:
-    virtual void BeginTutorial(Shop& taught) { shop = &taught; }
+    virtual void BeginTutorial(Shop& taught);
     // Marks the station done, gives the panel back and shows the station's parting words.
     virtual void EndTutorial();
 

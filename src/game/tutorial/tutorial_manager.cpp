@@ -7,6 +7,7 @@
 #include "game/combat/characters/player/player_joystick.h"
 #include "game/foundation/game_play_manager.h"
 #include "game/foundation/saves/data_manager.h"
+#include "game/foundation/utilities/lists.h"
 #include "game/foundation/utilities/singleton.h"
 #include "game/interface/shops/ui_shop_manager.h"
 #include "game/interface/shops/ui_shop_soulkeeper.h"
@@ -25,11 +26,17 @@ namespace {
 
 constexpr float kKeeperVisitSeconds = 1.3f;
 
-Object* TownGate() { return Mansion::instance ? Mansion::instance->gate.Get() : nullptr; }
+Object* TownGate() {
+    return Mansion::instance ? Mansion::instance->gate.Get() : nullptr;
+}
 
-ShopKeeper& SoulKeeperInTown() { return *Town::instance->soulKeeper; }
+ShopKeeper& SoulKeeperInTown() {
+    return *Town::instance->soulKeeper;
+}
 
-UIShopControllerSoulkeeper& SalePanel() { return *UIShopManager::instance->soulkeeperShop; }
+UIShopControllerSoulkeeper& SalePanel() {
+    return *UIShopManager::instance->soulkeeperShop;
+}
 
 }  // namespace
 
@@ -65,7 +72,7 @@ void TutorialManager::CreationStep() {
 
 void TutorialManager::FirstFrameStep() {
     shops_ = FindAllInScene<Shop>();
-    std::ranges::stable_sort(shops_, {}, [](const Shop* shop) { return shop->tutorialOrder; });
+    SortBy(shops_, [](const Shop* shop) { return shop->tutorialOrder; });
     GamePlayManager::Instance->OnGameStart.Subscribe(this, [this] {
         if (!BonusLevelObserver::IsBackBonusLevel) Start(OfferStationAtFrameEnd());
     });
@@ -219,7 +226,8 @@ void TutorialManager::EndStep() {
 }
 
 void TutorialManager::SetAllButtonsUsable(bool areUsable) const {
-    for (Button* button : UIManagerBase::Instance->GetComponentsInChildren<Button>(true)) button->interactable = areUsable;
+    for (Button* button : UIManagerBase::Instance->GetComponentsInChildren<Button>(true))
+        button->interactable = areUsable;
 }
 
 }  // namespace game

@@ -35,7 +35,9 @@ Tween TutorialPanel::Show() const {
     return tween::Scale(*info, 1, kGrowSeconds).SetEase(Ease::OutBack);
 }
 
-void TutorialPanel::Hide() const { panel->SetActive(false); }
+void TutorialPanel::Hide() const {
+    panel->SetActive(false);
+}
 
 Sequence TutorialManager::CameraMoveCoroutine(Handle<Object> target, float wait, Callback onComplete) {
     const Handle<CameraController> camera = CameraController::Instance;
@@ -73,7 +75,9 @@ void TutorialManager::SetTutorialText(const std::string& locaKey, float waitTime
         .Call([&toast] { toast.SetActive(false); });
 }
 
-void TutorialManager::CompanionPhase() { Start(ShowCompanionPanel()); }
+void TutorialManager::CompanionPhase() {
+    Start(ShowCompanionPanel());
+}
 
 Sequence TutorialManager::ShowCompanionPanel() {
     isTutorialActive = true;

@@ -134,11 +134,10 @@ TEST_F(Skills, TheCyclesStrikeAsTheEntrySays) {
         bool isSingle;
         float duration;
         size_t strikes;
-    } cases[] = {{"Player/FlameRing", false, 10, 5}, {"Player/FlameRing", true, 10, 1},
-                 {"Player/FlameRing", false, 0, 0},  {"Player/StaticField", false, 10, 5},
-                 {"Player/StaticField", true, 10, 1}, {"Player/StaticField", true, 0, 0},
-                 {"Player/Blizzard", false, 5, 3},   {"Player/Meteor", false, 10, 1},
-                 {"Player/EarthSlam", false, 10, 1}};
+    } cases[] = {
+        {"Player/FlameRing", false, 10, 5},   {"Player/FlameRing", true, 10, 1},   {"Player/FlameRing", false, 0, 0},
+        {"Player/StaticField", false, 10, 5}, {"Player/StaticField", true, 10, 1}, {"Player/StaticField", true, 0, 0},
+        {"Player/Blizzard", false, 5, 3},     {"Player/Meteor", false, 10, 1},     {"Player/EarthSlam", false, 10, 1}};
     for (const auto& [path, isSingle, duration, strikes] : cases) {
         Dummy& victim = Stand({0, 0, 7});
         entry.isSingleAttack = isSingle;

@@ -66,7 +66,8 @@ TEST_F(Saves, PointsDatesAndPetsKeepTheirFormat) {
     EXPECT_EQ(date.Get(), 1709210096);
     date.Set(SavedDate::kEarliest);
     EXPECT_EQ(SavedValues::GetString("When"), "01/01/0001 00:00:00");
-    for (const char* text : {"", "soon", "02/30/2024 12:00:00", "02/01/2024 24:00:00", "02/01/2024", "1/1/2024 1:1:1x"}) {
+    for (const char* text :
+         {"", "soon", "02/30/2024 12:00:00", "02/01/2024 24:00:00", "02/01/2024", "1/1/2024 1:1:1x"}) {
         SavedValues::SetString("When", text);
         EXPECT_EQ(date.Get(), SavedDate::kEarliest) << text;
     }

@@ -20,7 +20,8 @@ protected:
     Foundation() { Template<>("Foundation/Scene").Instantiate(); }
 
     static SoundHolder& Holder(std::string_view sound) {
-        Object& object = Spawn(fmt::format(R"({{"components": {{"SoundHolder": {{"soundData": "Sounds#{}"}}}}}})", sound));
+        Object& object =
+            Spawn(fmt::format(R"({{"components": {{"SoundHolder": {{"soundData": "Sounds#{}"}}}}}})", sound));
         Step();
         return *object.GetComponent<SoundHolder>();
     }
@@ -42,7 +43,15 @@ TEST_F(PlayManager, TakesTheTableWithTheHighestMinimumReached) {
 }
 
 TEST_F(Foundation, FormulasCountFromTheRightLevelAndStopAtTheirLimits) {
-    const DifficultyData table{.swordBase = 10, .swordPlayerMultiplier = 2, .minAttackSpeedMultiplier = 1, .maxAttackSpeedMultiplier = 2, .soulConditionBase = 10, .soulConditionMultiplier = 1.5f, .maxSoulConditionLevel = 3, .minDiff = 3, .maxDiff = 1};
+    const DifficultyData table{.swordBase = 10,
+                               .swordPlayerMultiplier = 2,
+                               .minAttackSpeedMultiplier = 1,
+                               .maxAttackSpeedMultiplier = 2,
+                               .soulConditionBase = 10,
+                               .soulConditionMultiplier = 1.5f,
+                               .maxSoulConditionLevel = 3,
+                               .minDiff = 3,
+                               .maxDiff = 1};
     const int top = UpgradeManager::instance->upgradeData->maxEquipmentUpgrade;
     EXPECT_EQ(table.GetArmor(3, ItemType::sword), 40);
     EXPECT_EQ(table.GetSoulCondition(9), 33);
@@ -95,7 +104,8 @@ TEST_F(Foundation, AFingerLiftedWhileTrackingIsOffStillEndsOnce) {
     TouchManager& touches = *TouchManager::Instance;
     std::string heard;
     touches.onTouchBegan.Subscribe(&touches, [&] { heard += "began "; });
-    touches.onTouchMoved.Subscribe(&touches, [&](const TouchInput& touch) { heard += fmt::format("{} ", touch.DeltaScreenPosition.x); });
+    touches.onTouchMoved.Subscribe(
+        &touches, [&](const TouchInput& touch) { heard += fmt::format("{} ", touch.DeltaScreenPosition.x); });
     touches.onTouchEnded.Subscribe(&touches, [&] { heard += "ended"; });
     Input::Press(0, {100, 100});
     Step();

@@ -1,5 +1,6 @@
-#include "engine/content/files.h"
 #include "engine/ui/text.h"
+
+#include "engine/content/files.h"
 #include "game/foundation/text/diacritics.h"
 #include "game/foundation/text/localization.h"
 #include "game/foundation/text/number_format.h"
@@ -23,7 +24,9 @@ TEST_F(Texts, PlaceholdersAreFilledAndParametersStayLiteral) {
 }
 
 TEST(NumberFormat, Shortens) {
-    const std::pair<float, const char*> cases[] = {{999.7f, "999"}, {1000, "1.0K"}, {1250, "1.3K"}, {12345, "12.3K"}, {999999, "1000.0K"}, {1234567, "1.2M"}, {2e9f, "2.0B"}, {-12, "0"}, {0.5f, "0"}};
+    const std::pair<float, const char*> cases[] = {{999.7f, "999"},  {1000, "1.0K"},      {1250, "1.3K"},
+                                                   {12345, "12.3K"}, {999999, "1000.0K"}, {1234567, "1.2M"},
+                                                   {2e9f, "2.0B"},   {-12, "0"},          {0.5f, "0"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(KiloFormat(number), text);
     EXPECT_EQ(KiloFormat(-12000, true), "-12000");
     EXPECT_EQ(KiloFormatWithoutDot(9999), "10.0K");

@@ -1,3 +1,5 @@
+#include "game/meta/goals/daily_tasks.h"
+
 #include "engine/storage/saved_values.h"
 #include "engine/ui/button.h"
 #include "game/combat/skills/skill_scriptable.h"
@@ -7,7 +9,6 @@
 #include "game/meta/goals/achievement_base.h"
 #include "game/meta/goals/achievement_manager.h"
 #include "game/meta/goals/daily_task_manager.h"
-#include "game/meta/goals/daily_tasks.h"
 #include "game/meta/goals/ui_achievement_controller.h"
 #include "game/meta/goals/ui_daily_task_controller.h"
 #include "game/meta/goals/ui_task_controller.h"
@@ -20,7 +21,8 @@ class DailyTasks : public GameTest {
 protected:
     DailyTasks() {
         DataManager::SetCurrentLevel(1);
-        for (const char* flag : {"KillEnemy", "Tutorial_All_Done", "IsAnyTaskClaimedBefore"}) SavedValues::SetInt(flag, 1);
+        for (const char* flag : {"KillEnemy", "Tutorial_All_Done", "IsAnyTaskClaimedBefore"})
+            SavedValues::SetInt(flag, 1);
         Launch("MetaScene");
         Step(2);
     }
@@ -89,7 +91,8 @@ TEST_F(DailyTasks, TheSetLastsADayWhereverThePlayerIsAndWhateverTheClockDoes) {
 }
 
 TEST_F(DailyTasks, ADamagedRecordGivesANewSet) {
-    for (const char* record : {"", "{", "[1]", R"({"SelectedTasks":["x"]})", R"({"SelectedTasks":[2,1]})", R"({"SelectedTasks":[5]})"}) {
+    for (const char* record :
+         {"", "{", "[1]", R"({"SelectedTasks":["x"]})", R"({"SelectedTasks":[2,1]})", R"({"SelectedTasks":[5]})"}) {
         SavedValues::SetInt("EnemyTypeIndex", 99);
         SavedValues::SetInt("BossEnemyTypeIndex", 99);
         RestoreFrom(record);

@@ -13,7 +13,8 @@ class Prizes : public GameTest {
 protected:
     void Enter(const std::string& scene) {
         DataManager::SetCurrentLevel(1);
-        for (const char* flag : {"KillEnemy", "Tutorial_All_Done", "IsAnyTaskClaimedBefore"}) SavedValues::SetInt(flag, 1);
+        for (const char* flag : {"KillEnemy", "Tutorial_All_Done", "IsAnyTaskClaimedBefore"})
+            SavedValues::SetInt(flag, 1);
         Launch(scene);
         Step(10);
     }

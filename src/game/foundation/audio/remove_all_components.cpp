@@ -6,7 +6,9 @@ namespace game {
 
 REGISTER_COMPONENT(RemoveAllComponents);
 
-void RemoveAllComponents::Describe(Fields& fields) { BIND_FIELDS(fields, Bosses, IsWork); }
+void RemoveAllComponents::Describe(Fields& fields) {
+    BIND_FIELDS(fields, Bosses, IsWork);
+}
 
 void RemoveAllComponents::FrameStep() {
     if (!std::exchange(IsWork, false)) return;

@@ -1,12 +1,13 @@
 #include "game/foundation/text/diacritics.h"
 
-
 namespace game {
 namespace {
 
 constexpr size_t kFirstAccented = 0xc0, kFirstCombining = 0x300, kLastCombining = 0x36f;
 // The plain letter of each code from kFirstAccented on; a dot for one that is a letter of its own.
-constexpr std::string_view kPlainLetters = "AAAAAA.CEEEEIIII.NOOOOO..UUUUY..aaaaaa.ceeeeiiii.nooooo..uuuuy.yAaAaAaCcCcCcCcDd..EeEeEeEeEeGgGg" "GgGgHh..IiIiIiIiIi..JjKk.LlLlLl....NnNnNn...OoOoOo..RrRrRrSsSsSsSsTtTt..UuUuUuUuUuUuWwYyYZzZzZz.";
+constexpr std::string_view kPlainLetters =
+    "AAAAAA.CEEEEIIII.NOOOOO..UUUUY..aaaaaa.ceeeeiiii.nooooo..uuuuy.yAaAaAaCcCcCcCcDd..EeEeEeEeEeGgGg"
+    "GgGgHh..IiIiIiIiIi..JjKk.LlLlLl....NnNnNn...OoOoOo..RrRrRrSsSsSsSsTtTt..UuUuUuUuUuUuWwYyYZzZzZz.";
 
 }  // namespace
 

@@ -39,9 +39,13 @@ Grid<T> Transposed(const Grid<T>& grid) {
 }
 
 template <class T>
-Grid<T> RotateClockWise(const Grid<T>& grid) { return MirrorAxisY(Transposed(grid)); }
+Grid<T> RotateClockWise(const Grid<T>& grid) {
+    return MirrorAxisY(Transposed(grid));
+}
 
 template <class T>
-Grid<T> RotateCounterClockWise(const Grid<T>& grid) { return Transposed(MirrorAxisY(grid)); }
+Grid<T> RotateCounterClockWise(const Grid<T>& grid) {
+    return Transposed(MirrorAxisY(grid));
+}
 
 }  // namespace game

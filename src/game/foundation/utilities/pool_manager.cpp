@@ -1,6 +1,5 @@
 #include "game/foundation/utilities/pool_manager.h"
 
-
 namespace game {
 
 void PoolManager::AddObjectToPool(Object& object) {
@@ -29,7 +28,9 @@ void PoolManager::ClearPool() {
     waiting_.clear();
 }
 
-void PoolManager::ForgetRemoved() { std::erase(waiting_, nullptr); }
+void PoolManager::ForgetRemoved() {
+    std::erase(waiting_, nullptr);
+}
 
 Object& PoolManager::Take(size_t place) {
     Object& object = *waiting_[place];

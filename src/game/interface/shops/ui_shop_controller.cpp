@@ -1,5 +1,7 @@
 #include "game/interface/shops/ui_shop_controller.h"
 
+#include "game/tutorial/shop_tutorials.h"
+
 namespace game {
 
 void UIShopController::Describe(Fields& fields) {
@@ -7,7 +9,7 @@ void UIShopController::Describe(Fields& fields) {
 }
 
 void UIShopController::CreationStep() {
-    // PENDING: UIShopTutorial (uiShopTutorial = GetComponent<UIShopTutorial>();)
+    uiShopTutorial = GetComponent<UIShopTutorial>();
     shopContents = GetComponentsInChildren<UIShopContent>(true);
     for (UIShopContent* row : shopContents) row->OnBuyEvent.Subscribe(this, &UIShopController::SetButtons);
 }

@@ -5,9 +5,9 @@
 #include "game/foundation/saves/data_manager.h"
 #include "game/foundation/utilities/concat.h"
 #include "game/foundation/utilities/singleton.h"
+#include "game/interface/rewards/reward_button.h"
 #include "game/world/rooms/chest.h"
 #include "game/world/rooms/mansion_room.h"
-#include "game/interface/rewards/reward_button.h"
 
 namespace game {
 namespace {
@@ -18,8 +18,9 @@ class PowerUpAchievement : public AchievementBase {
 public:
     PowerUpAchievement() : AchievementBase({"PowerUp", "power_up", Events::achievementask_8, 11, 24}) {}
     void SubscribeTask() override {
- for (RewardButton* boost : FindAllInScene<RewardButton>(true)) boost->OnUsed.Subscribe(this, [this] { Advance(); });
-}
+        for (RewardButton* boost : FindAllInScene<RewardButton>(true))
+            boost->OnUsed.Subscribe(this, [this] { Advance(); });
+    }
 };
 
 class SellSoulAchievement : public AchievementBase {

@@ -6,12 +6,12 @@
 #include "game/foundation/game_play_manager.h"
 #include "game/foundation/saves/data_manager.h"
 #include "game/foundation/saves/saved.h"
-#include "game/meta/goals/daily_task_manager.h"
-#include "game/world/levels/level_manager_base.h"
 #include "game/interface/rewards/rewarded_manager.h"
 #include "game/interface/rewards/ui_vendor_controller.h"
 #include "game/interface/shops/ui_controller_healer.h"
+#include "game/meta/goals/daily_task_manager.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/world/levels/level_manager_base.h"
 
 namespace game {
 namespace {
@@ -76,9 +76,12 @@ public:
 class VendorTask : public DailyTaskBase {
 public:
     VendorTask() : DailyTaskBase({"Vendor", "vendor", Events::dailytask_11, 29, 17}) {}
-    bool CheckCondition() const override { return RewardedManager::instance && RewardedManager::instance->IsVendorActive(); }
+    bool CheckCondition() const override {
+        return RewardedManager::instance && RewardedManager::instance->IsVendorActive();
+    }
     void SubscribeTask() override {
-        if (auto* popup = FindInScene<UIVendorController>(true)) popup->OnVendorUsedEvent.Subscribe(this, [this] { Advance(); });
+        if (auto* popup = FindInScene<UIVendorController>(true))
+            popup->OnVendorUsedEvent.Subscribe(this, [this] { Advance(); });
     }
     float NewTarget(int) const override { return float(Balance().dailyTaskVendorCount); }
     float NewPrize(int) const override { return Balance().GetPrizeDailyTask(DataManager::CurrentLevel()); }
@@ -89,7 +92,8 @@ public:
     HealTask() : DailyTaskBase({"Heal", "heal", Events::dailytask_8, 28, 19}) {}
     bool CheckCondition() const override { return TutorialManager::instance && TutorialManager::HealerTutorial(); }
     void SubscribeTask() override {
-        if (auto* healer = FindInScene<UIControllerHealer>(true)) healer->OnHealEvent.Subscribe(this, [this] { Advance(); });
+        if (auto* healer = FindInScene<UIControllerHealer>(true))
+            healer->OnHealEvent.Subscribe(this, [this] { Advance(); });
     }
     float NewTarget(int) const override { return float(Balance().dailyTaskHealCount); }
 };

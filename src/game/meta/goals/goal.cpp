@@ -6,9 +6,9 @@
 #include "game/foundation/saves/saved.h"
 #include "game/foundation/text/localization.h"
 #include "game/foundation/text/number_format.h"
-#include "game/services/krv_analysis.h"
 #include "game/interface/shops/ui_shop_content.h"
 #include "game/interface/shops/ui_shop_soulkeeper.h"
+#include "game/services/krv_analysis.h"
 
 namespace game {
 
@@ -56,7 +56,8 @@ void Goal::CountSoulsSold() {
 }
 
 void Goal::CountUpgrades() {
-    for (UIShopContent* row : FindAllInScene<UIShopContent>(true)) row->OnUpgrade.Subscribe(this, [this] { Advance(); });
+    for (UIShopContent* row : FindAllInScene<UIShopContent>(true))
+        row->OnUpgrade.Subscribe(this, [this] { Advance(); });
 }
 
 void Goal::CountDeaths(std::function<bool(const DeathData&)> counts) {

@@ -9,11 +9,11 @@
 #include "game/foundation/saves/data_manager.h"
 #include "game/foundation/saves/saved.h"
 #include "game/foundation/utilities/singleton.h"
+#include "game/interface/hud/ui_free_unlock_button.h"
 #include "game/meta/goals/achievement_manager.h"
 #include "game/meta/goals/daily_task_manager.h"
 #include "game/meta/goals/ui_achievement_controller.h"
 #include "game/meta/goals/ui_daily_task_controller.h"
-#include "game/interface/hud/ui_free_unlock_button.h"
 #include "game/tutorial/tutorial_manager.h"
 
 namespace game {

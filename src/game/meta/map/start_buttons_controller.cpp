@@ -8,6 +8,7 @@
 #include "game/services/krv_ad_manager.h"
 #include "game/services/krv_analysis.h"
 #include "game/services/upl_event_const_table.h"
+#include "game/tutorial/meta_tutorials.h"
 
 namespace game {
 namespace {
@@ -48,7 +49,7 @@ void StartButtonsController::FirstFrameStep() {
 
 void StartButtonsController::BoostTutorial() {
     img_ad->SetActive(false);
-    // PENDING: MetaTutorialManager (instance->SetButtonActive(false, btn_start_ad); SetHandActive(true, its object))
+    MetaTutorialManager::instance->GuideTo(*btn_start_ad);
     btn_start_ad->GetObject().SetActive(true);
     btn_start_ad->GetComponent<MetaRewardButtonController>()->SetEnabled(false);
     btn_start_ad->interactable = true;

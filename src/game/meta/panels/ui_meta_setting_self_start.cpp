@@ -6,8 +6,12 @@ namespace game {
 
 REGISTER_COMPONENT(UIMetaSettingSelfStart);
 
-void UIMetaSettingSelfStart::Describe(Fields& fields) { BIND_FIELDS(fields, settingsUI); }
+void UIMetaSettingSelfStart::Describe(Fields& fields) {
+    BIND_FIELDS(fields, settingsUI);
+}
 
-void UIMetaSettingSelfStart::FirstFrameStep() { settingsUI->Initialize(); }
+void UIMetaSettingSelfStart::FirstFrameStep() {
+    settingsUI->Initialize();
+}
 
 }  // namespace game

@@ -12,12 +12,15 @@
 #include "game/meta/prizes/ui_prize_gold.h"
 #include "game/services/krv_analysis.h"
 #include "game/services/upl_event_const_table.h"
+#include "game/tutorial/pointers.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "game/world/levels/level_manager_base.h"
 #include "game/world/rooms/chest.h"
 
 namespace game {
 namespace {
 
+constexpr int kOpeningsWithHand = 3;
 constexpr int kTapsToOpen = 2;
 constexpr int kAdFactor = 3;
 constexpr float kCountUpSeconds = 0.5f;
@@ -70,8 +73,8 @@ void UIChestReward::Init(Chest* chest, Callback onComplete) {
     group_claimButtons->SetActive(false);
     tapHint->SetActive(true);
 
-    // PENDING: TutorialManager (with a director and ChestRewardTutorialCount() <= 2: isTutorialActive_ = true,
-    // TargetPointerHandSwap(false), hand->Move(btn_chest's object))
+    isTutorialActive_ = TutorialManager::instance && ChestRewardTutorialCount() < kOpeningsWithHand;
+    if (isTutorialActive_) TutorialManager::instance->PointAt(btn_chest);
 }
 
 void UIChestReward::SetShineAlpha(int clickCount) const {
@@ -94,7 +97,7 @@ void UIChestReward::OnClickChest() {
 
 void UIChestReward::OpenChest() {
     if (std::exchange(isTutorialActive_, false)) {
-        // PENDING: TutorialManager (hide its hand)
+        TutorialManager::instance->hand->GetObject().SetActive(false);
         kGuidedOpenings.Add(1);
     }
     tapHint->SetActive(false);

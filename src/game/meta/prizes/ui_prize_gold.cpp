@@ -3,8 +3,8 @@
 #include "engine/ui/rect.h"
 #include "game/foundation/audio/sound_holder.h"
 #include "game/foundation/saves/data_manager.h"
-#include "game/interface/hud/ui_currency_manager.h"
 #include "game/interface/hud/ui_currency_animation_controller.h"
+#include "game/interface/hud/ui_currency_manager.h"
 
 namespace game {
 namespace {

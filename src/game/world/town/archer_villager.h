@@ -4,9 +4,7 @@
 #include "game/combat/enemies/special/archer_skill_system.h"
 #include "game/world/town/villager.h"
 
-
 namespace game {
-
 
 class ArcherVillagerSkillSystem : public BowSkillSystem {
 public:

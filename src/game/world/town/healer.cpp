@@ -10,7 +10,9 @@
 #include "game/interface/overlays/ui_speech_bubble.h"
 #include "game/interface/shops/ui_controller_healer.h"
 #include "game/interface/shops/ui_shop_manager.h"
+#include "game/tutorial/introductions.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/world/bonus/bonus_level_observer.h"
 #include "game/world/town/shop_keeper.h"
 
 namespace game {
@@ -52,8 +54,8 @@ void Healer::OnGameStart() {
         TutorialManager::SetHealerTutorial(true);
         SetInPractice(true);
         speechBubble->SetText("npc_healer_name");
-    } else if (level == minLevel) {
-        // PENDING: Healer::HealerTutorialWalk
+    } else if (level == minLevel && !BonusLevelObserver::IsBackBonusLevel) {
+        GetComponent<HealerIntroduction>()->HealerTutorialWalk();
     }
 }
 

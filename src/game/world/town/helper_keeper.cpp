@@ -9,6 +9,8 @@
 #include "game/foundation/utilities/singleton.h"
 #include "game/interface/overlays/ui_speech_bubble.h"
 #include "game/interface/shops/ui_shop_manager.h"
+#include "game/tutorial/introductions.h"
+#include "game/tutorial/narrative_tutorial.h"
 #include "game/world/rooms/mansion_room.h"
 #include "game/world/staging.h"
 #include "game/world/town/shop_keeper.h"
@@ -21,7 +23,7 @@ REGISTER_COMPONENT(HelperKeeperManager);
 namespace {
 
 constexpr int kFirstLevelWithKeeper = 2;
-[[maybe_unused]] constexpr float kNarrativeSeconds = 2;
+constexpr float kNarrativeSeconds = 2;
 
 }  // namespace
 
@@ -86,7 +88,9 @@ HelperKeeper* HelperKeeperManager::CreateHelper() {
         Destroy(GetObject());
         return nullptr;
     }
-    return Random.Pick(helperKeepers).Instantiate(&GetObject());
+    HelperKeeper* keeper = Random.Pick(helperKeepers).Instantiate(&GetObject());
+    if (!DataManager::IsHelperTutorialDone()) keeper->GetObject().AddComponent<HelperTutorial>();
+    return keeper;
 }
 
 void HelperKeeperManager::FrameStep() {
@@ -100,8 +104,9 @@ void HelperKeeperManager::ContactBegan(Collider& other) {
     // The tutorial's map has the spot too, but nobody to talk about.
     if (!other.HasTag(Tag::Player) || IsHelperNarrativeDone() || !GetComponentInChildren<HelperKeeper>()) return;
     SetIsHelperNarrativeDone(true);
-    // PENDING: NarrativeTutorial: if (TutorialManager::instance)
-    // TutorialManager::instance->narrativeTutorial->BeginTutorial("narrative_tutorial_helper", kNarrativeSeconds, {});
+    if (TutorialManager::instance) {
+        TutorialManager::instance->narrativeTutorial->BeginTutorial("narrative_tutorial_helper", kNarrativeSeconds);
+    }
 }
 
 }  // namespace game

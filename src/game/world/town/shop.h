@@ -23,6 +23,13 @@ public:
     bool IsOpen() const { return isDefault || IsUnlocked(); }
     std::string GetLocalizeTextKey() const;
 
+    // Its steps of the tutorial, which are in tutorial/station_steps.cpp: to the pad, and from there into the panel;
+    // or, once it is unlocked, to the keeper.
+    void UnlockShopTutorial();
+    void BeginUpgradeItemTutorial();
+    void UpgradeItemTutorial1();
+    void ShopTutorialContinue();
+
     bool IsUnlocked() const;
     void SetIsUnlocked(bool isUnlocked);
     // The gold still to pay.

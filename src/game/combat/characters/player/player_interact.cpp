@@ -35,11 +35,6 @@ void ShowPowerUps(bool isShown) {
     }
 }
 
-bool TutorialForbids(const IInteractable* interactable) {
-    const TutorialManager* director = TutorialManager::instance;
-    return director && director->shopTutorialActive && director->currentInteractable != interactable;
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(PlayerInteract);
@@ -105,7 +100,7 @@ void PlayerInteract::FrameStep() {
 
 void PlayerInteract::StartWhenStill() {
     if (InteractableObject && !player->playerSkillSystem->isAttack) {
-        if (TutorialForbids(interactable)) return;
+        if (TutorialManager::instance && !TutorialManager::instance->MayUse(interactable)) return;
         currentInteractState = InteractState::interactBegin;
         Start(FillMeter());
     } else if (shopUnlocker && !shopUnlocker->shop->IsUnlocked()) {
