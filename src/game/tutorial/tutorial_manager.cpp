@@ -72,7 +72,7 @@ void TutorialManager::CreationStep() {
 
 void TutorialManager::FirstFrameStep() {
     shops_ = FindAllInScene<Shop>();
-    SortBy(shops_, [](const Shop* shop) { return shop->tutorialOrder; });
+    StableSortBy(shops_, [](const Shop* shop) { return shop->tutorialOrder; });
     GamePlayManager::Instance->OnGameStart.Subscribe(this, [this] {
         if (!BonusLevelObserver::IsBackBonusLevel) Start(OfferStationAtFrameEnd());
     });
