@@ -128,11 +128,11 @@ void UIShopControllerSoulkeeper::SellSoul() {
 }
 
 void UIShopControllerSoulkeeper::Trade(float share) {
-    // Whole numbers until the last step, so that no rounding adds up.
-    const auto part = [share](float total) { return share < 1 ? std::floor(total * share) : total; };
-    const float souls = part(sale_->souls), gold = part(sale_->souls * sale_->goldPerSoul);
-    DataManager::SetCurrency(DataManager::Currency() + (gold - std::exchange(sale_->goldPaid, gold)));
-    DataManager::SetSoul(std::max(0.f, DataManager::Soul() - (souls - std::exchange(sale_->soulsTaken, souls))));
+    // Whole souls until the last step, so that no rounding adds up.
+    const float due = share < 1 ? std::floor(sale_->souls * share) : sale_->souls;
+    const float souls = due - std::exchange(sale_->soulsTaken, due);
+    DataManager::SetCurrency(DataManager::Currency() + souls * sale_->goldPerSoul);
+    DataManager::SetSoul(std::max(0.f, DataManager::Soul() - souls));
 }
 
 void UIShopControllerSoulkeeper::EndSale() {

@@ -54,7 +54,7 @@ private:
     // Each step trades only its own part, so gold and souls may come and go by other ways meanwhile.
     struct Sale {
         float souls = 0, goldPerSoul = 0;
-        float soulsTaken = 0, goldPaid = 0;
+        float soulsTaken = 0;
     };
 
     void SellDoubled();
