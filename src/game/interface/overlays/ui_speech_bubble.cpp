@@ -1,7 +1,6 @@
 #include "game/interface/overlays/ui_speech_bubble.h"
 
 #include "engine/render/camera.h"
-#include "game/foundation/game_play_manager.h"
 #include "game/foundation/text/localization.h"
 
 namespace game {
@@ -11,10 +10,6 @@ void UISpeechBubble::Describe(Fields& fields) {
 }
 
 void UISpeechBubble::LateStep() {
-    // At a counter the camera is so near that a passer-by's bubble would fill the screen.
-    const bool isVisiting = GamePlayManager::Instance && GamePlayManager::Instance->currentState == GameState::Stop;
-    GetComponent<Canvas>()->SetEnabled(!isVisiting);
-
     const Camera* camera = Camera::Main();
     if (!camera) return;
     // It only tilts, so that its lines stay level.

@@ -60,10 +60,16 @@ TEST_F(HealerPanel, RefillsTheVendorsShieldForNothing) {
     RewardedManager::ResetVendorRewards(true);
 }
 
-using HelperPanel = ShopTest;
+class HelperPanel : public ShopTest {
+protected:
+    // The free hire comes back only in town, so that no introduction takes over.
+    HelperPanel() {
+        EnterTown(0);
+        DataManager::SetIsHelperTutorialDone(false);
+    }
+};
 
 TEST_F(HelperPanel, TheFirstHireIsFreeAndTakesTheKeepersPlace) {
-    EnterTown(0);
     const Handle<HelperKeeper> keeper = FindInScene<HelperKeeper>();
     Visit(keeper);
     Play("expect hidden HireForAd \n tap HelperPanel/Hire \n wait 0.1");
@@ -75,7 +81,6 @@ TEST_F(HelperPanel, TheFirstHireIsFreeAndTakesTheKeepersPlace) {
 }
 
 TEST_F(HelperPanel, NobodyIsHiredWhileThePanelSlidesAway) {
-    EnterTown(0);
     UIControllerHelper& panel = *Shops().helperShop;
     Visit(FindInScene<HelperKeeper>());
     Play("tap HelperPanel/Close \n tap HelperPanel/Hire");

@@ -16,8 +16,9 @@ namespace game {
 class ShopTest : public GameTest {
 protected:
     ShopTest() {
-        for (const char* flag : {"KillEnemy", "SellSoul", "UnlockShopActive", "Teleport", "Companion", "SoulBagFull",
-                                 "AllShopsUnlocked", "Healer", "Tutorial_All_Done", "IsHelperNarrativeDone"}) {
+        for (const char* flag :
+             {"KillEnemy", "SellSoul", "UnlockShopActive", "Teleport", "Companion", "SoulBagFull", "AllShopsUnlocked",
+              "Healer", "Tutorial_All_Done", "IsHelperNarrativeDone", "IsHelperTutorialDone"}) {
             SavedFlag(flag).Set(true);
         }
         for (const char* shop : {"Blacksmith", "Magician", "PetShop"}) {
