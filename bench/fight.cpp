@@ -27,11 +27,11 @@ void RunSeconds(desktop::Application& game, int seconds) {
     for (int frame = 0; frame < seconds * Time::kFramesPerSecond; ++frame) game.RunFrame();
 }
 
-void FillRoom(MansionRoom& room) {
+void FillRoom(MansionRoom& room, int count) {
     EnemyHolderBase& holder = *EnemyHolderBase::instance;
     const auto present = std::ranges::count_if(
         holder.Enemies, [&](const EnemyBase* enemy) { return enemy && enemy->currentMansionRoom == &room; });
-    for (auto i = present; i < kCrowd; ++i) {
+    for (auto i = present; i < count; ++i) {
         const auto kind = Asset<EnemyData>::Load(fmt::format("Enemies#{}", kKinds[i % kKinds.size()]));
         const Handle enemy = holder.CreateEnemy(kind, VectorUtils::GetRandomPos(room.Position(), kRoomRadius), {});
         enemy->currentMansionRoom = &room;
@@ -47,10 +47,7 @@ void HealEverybody() {
     }
 }
 
-}  // namespace
-
-void MeasureFight(desktop::Window& window) {
-    desktop::Application game;
+void BeginFight(desktop::Application& game, int enemyCount) {
     DataManager::SetCurrentLevel(kLevel);
     for (const auto finish :
          {TutorialManager::SetKillEnemy, TutorialManager::SetSellSoul, TutorialManager::SetAllDone}) {
@@ -62,8 +59,21 @@ void MeasureFight(desktop::Window& window) {
 
     MansionRoom& room = *Mansion::instance->mansionRooms.front();
     Player::Instance->GetComponent<NavAgent>()->Warp(room.Position());
-    FillRoom(room);
+    FillRoom(room, enemyCount);
+}
+
+}  // namespace
+
+void MeasureFight(desktop::Window& window) {
+    desktop::Application game;
+    BeginFight(game, kCrowd);
     MeasureFrames("fight_", game, window, HealEverybody);
+}
+
+void MeasureHorde(int enemyCount) {
+    desktop::Application game;
+    BeginFight(game, enemyCount);
+    MeasureSteps(fmt::format("step_ms_{}", enemyCount), game, HealEverybody);
 }
 
 }  // namespace bench

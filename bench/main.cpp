@@ -8,6 +8,8 @@ int main() {
         engine::LogError("{}", problem);
         return 1;
     }
+    bench::MeasureHorde(100);
+    bench::MeasureHorde(400);
     bench::MeasureCrowd(*window);
     bench::MeasureFight(*window);
     return 0;

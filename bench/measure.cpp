@@ -49,4 +49,14 @@ void MeasureFrames(std::string_view prefix, desktop::Application& game, desktop:
     fmt::print("{}triangles {}\n", prefix, Percentile(triangles, 50));
 }
 
+void MeasureSteps(std::string_view name, desktop::Application& game, const std::function<void()>& beforeFrame) {
+    double total = 0;
+    for (int frame = -kWarmUpFrames; frame < kFrames; ++frame) {
+        beforeFrame();
+        const double stepTime = Milliseconds([&] { game.RunFrame(); });
+        if (frame >= 0) total += stepTime;
+    }
+    fmt::print("{} {:.2f}\n", name, total / kFrames);
+}
+
 }  // namespace bench

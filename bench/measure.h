@@ -13,10 +13,14 @@ namespace bench {
 // `prefix`. `beforeFrame` is not timed.
 void MeasureFrames(std::string_view prefix, desktop::Application& game, desktop::Window& window,
                    const std::function<void()>& beforeFrame = {});
+// The same without drawing: the mean, because hits come in bursts.
+void MeasureSteps(std::string_view name, desktop::Application& game, const std::function<void()>& beforeFrame);
 
 // Forty characters walking on the spot in a dressed room.
 void MeasureCrowd(desktop::Window& window);
 // The whole game, with the hero casting his largest skills among forty enemies, some of which shoot.
 void MeasureFight(desktop::Window& window);
+// That fight with many more enemies, and without drawing.
+void MeasureHorde(int enemyCount);
 
 }  // namespace bench

@@ -11,7 +11,11 @@ std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float length, Layers 
     std::optional<RayHit> nearest;
     ContactWorld::Get().ForEachCollider(layers, [&](Collider& collider) {
         if (collider.isTrigger) return;
-        const std::optional<float> distance = collider.WorldShape().Enter(origin, direction);
+        const Shape shape = collider.WorldShape();
+        // Most rays are one frame of an arrow's flight, and nowhere near.
+        const float range = length + shape.radius + shape.halfSize.x + shape.halfSize.y + shape.halfSize.z;
+        if (DistanceSquared(origin, shape.center) > range * range) return;
+        const std::optional<float> distance = shape.Enter(origin, direction);
         if (!distance || *distance > length || (nearest && *distance >= nearest->distance)) return;
         nearest = RayHit{&collider, origin + direction * *distance, *distance};
     });
