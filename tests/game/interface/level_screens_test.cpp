@@ -1,0 +1,233 @@
+#include "engine/ui/interface.h"
+#include "game/combat/characters/player/player.h"
+#include "game/combat/characters/player/player_health_system.h"
+#include "game/foundation/game_play_manager.h"
+#include "game/foundation/touch_manager.h"
+#include "game/interface/close_ui.h"
+#include "game/interface/hint_manager.h"
+#include "game/interface/hud/ui_currency_manager.h"
+#include "game/interface/hud/ui_free_unlock_button.h"
+#include "game/interface/hud/ui_game_play.h"
+#include "game/interface/hud/ui_level_progress.h"
+#include "game/interface/hud/ui_soul_bar.h"
+#include "game/interface/overlays/damage_number.h"
+#include "game/interface/overlays/ui_characters.h"
+#include "game/interface/rewards/rewarded_manager.h"
+#include "game/interface/ui_game_start.h"
+#include "game/interface/ui_manager.h"
+#include "game/interface/ui_revive.h"
+#include "game/interface/ui_warning.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/world/levels/mansion.h"
+#include "game/world/world_test.h"
+
+namespace game {
+namespace {
+
+class LevelScreens : public WorldTest, public Entity {
+protected:
+    static UIGamePlay& Hud() { return *UIManagerBase::Instance->uiGamePlay; }
+    static UICurrencyManager& Banker() { return *UICurrencyManager::instance; }
+    static float Capacity() { return Balance().GetSoulCapacity(0); }
+
+    void DieAndAwaitThePage() {
+        KillPlayer();
+        Play("expect hidden Hud \n until shown RevivePage within 1.1 \n wait 0.3");
+    }
+};
+
+TEST_F(LevelScreens, TheLevelStartsByItselfAndOnlyOnce) {
+    Launch("GameScene");
+    int starts = 0;
+    GamePlayManager::Instance->OnGameStart.Subscribe(this, [&] { ++starts; });
+    Step(2);
+    UIGameStart::OnStartButtonTap();
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(Time::Scale(), 1);
+    Play("expect shown Hud \n expect hidden StartPage");
+}
+
+TEST_F(LevelScreens, SettingsPauseTheGameAndTheirButtonNeverKeepsTheJoystick) {
+    EnterLevel(1);
+    Play("tap SettingsButton \n wait 0.3 \n tap Sound/On \n expect saved Sound = 0 \n expect shown Sound/Off");
+    EXPECT_EQ(Time::Scale(), 0);
+    Play("tap PrivacyButton \n wait 0.3 \n tap Privacy/Close \n tap Settings/Close");
+    EXPECT_EQ(Time::Scale(), 1);
+
+    Input::Press(0, ScreenCentre(*SceneRoot().Find("SettingsButton")));
+    Step();
+    EXPECT_FALSE(TouchManager::Instance->isActive);
+    KillPlayer();
+    EXPECT_TRUE(TouchManager::Instance->isActive);
+}
+
+TEST_F(LevelScreens, TheTeleportFadeCoversTheButtonsAndCallsBackOnTime) {
+    EnterLevel(1);
+    const float start = Time::Now();
+    float closed = 0, opened = 0;
+    UIManagerBase::Instance->BeginTeleport({this, [&] { closed = Time::Now() - start; }},
+                                           {this, [&] { opened = Time::Now() - start; }});
+    Play("tap SettingsButton \n expect hidden Settings \n wait 1.2 \n tap SettingsButton \n expect shown Settings");
+    EXPECT_NEAR(closed, 0.5, 0.04);
+    EXPECT_NEAR(opened, 1.1, 0.04);
+}
+
+TEST_F(LevelScreens, SoulsFlyToTheBagAndFillItOnlyToItsCapacity) {
+    EnterLevel(1);
+    Hud().GhostToPlace(Capacity() + 30, Player::Instance->Position());
+    Time::SetScale(0);
+    Step(19 + UICurrencyManager::kFramesPerBanking);
+    EXPECT_EQ(DataManager::Soul(), Capacity());
+    EXPECT_TRUE(Hud().soulBar->isFullWarningOpen);
+
+    RewardedManager::instance->UnlimitedSoul(10);
+    Banker().SoulValuePool = 5;
+    Step(UICurrencyManager::kFramesPerBanking);
+    EXPECT_EQ(DataManager::Soul(), Capacity() + 5);
+    EXPECT_FALSE(Hud().soulBar->isFullWarningOpen);
+}
+
+TEST_F(LevelScreens, TheEndOfTheSceneBanksEverythingAndStartsNoLesson) {
+    TutorialManager::SetSoulBagFull(false);
+    EnterLevel(1);
+    const float capacity = Capacity(), gold = DataManager::Currency();
+    Banker().GetObject().SetActive(false);
+    Banker().CurrencyValuePool = 7;
+    Banker().CurrencyLevelEndPool = 20;
+    Banker().SoulValuePool = capacity + 1;
+    Step(UICurrencyManager::kFramesPerBanking);
+    EXPECT_EQ(DataManager::Currency(), gold);
+
+    LoadScene("MetaScene");
+    Step();
+    EXPECT_EQ(DataManager::Currency(), gold + 27);
+    EXPECT_EQ(DataManager::Soul(), capacity + 1);
+    EXPECT_FALSE(TutorialManager::SoulBagFull());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(LevelScreens, BarsGiveWayToTheRingAndGoWithTheirCharacter) {
+    EnterLevel(1);
+    UICharacters& layer = *UICharacters::instance;
+    ASSERT_EQ(layer.healths.size(), 1u);
+    layer.Interaction(50, true, Player::Instance);
+    EXPECT_TRUE(layer.healths.empty());
+    layer.Interaction(0, false, Player::Instance);
+    Step();
+    EXPECT_EQ(layer.healths.size(), 1u);
+
+    layer.SetDamage(1500, Player::Instance, true);
+    EXPECT_EQ(layer.GetComponentInChildren<DamageNumber>()->GetComponent<Text>()->text, "1.5K");
+    KillPlayer();
+    StepSeconds(0.6f);
+    EXPECT_TRUE(layer.healths.empty());
+    EXPECT_EQ(layer.GetComponentInChildren<DamageNumber>(), nullptr);
+}
+
+TEST_F(LevelScreens, AFreeReviveComesFirstAndThenAnAd) {
+    RewardedManager::SetFreeRevive(1);
+    EnterLevel(1);
+    const Vec3 place = Player::Instance->Position();
+    DieAndAwaitThePage();
+    Play("expect hidden ReviveForAd \n expect hidden GiveUp \n tap ReviveFree \n expect shown Hud \n wait 4");
+    EXPECT_EQ(RewardedManager::FreeRevive(), 0);
+    EXPECT_TRUE(Player::Instance->playerHealthSystem->isImmune);
+    EXPECT_LT(Distance(Player::Instance->Position(), place), 1);
+
+    DieAndAwaitThePage();
+    Play(
+        "tap ReviveForAd \n until shown Hud within 4 \n expect event ad_level_revive \n wait 12 \n expect scene "
+        "GameScene");
+    EXPECT_TRUE(Player::Instance->IsAlive());
+    EXPECT_EQ(UICharacters::instance->healths.size(), 1u);
+}
+
+struct Defeat {
+    const char* name;
+    const char* lines;
+};
+
+class LosingALevel : public LevelScreens, public testing::WithParamInterface<Defeat> {};
+
+TEST_P(LosingALevel, EndsItOnceWithoutAdvancing) {
+    EnterLevel(1);
+    RewardedManager::vendorAttackMultiplier = 2;
+    int ends = 0;
+    GamePlayManager::Instance->OnLevelEnd.Subscribe(this, [&] { ++ends; });
+    DieAndAwaitThePage();
+    Play(GetParam().lines);
+    Play("until scene MetaScene within 2 \n expect saved PlayerPlayCount = 1 \n expect saved PlayerLevel = 1");
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(RewardedManager::vendorAttackMultiplier, 1);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LosingALevel,
+                         testing::Values(Defeat{"GivingUp", "wait 1.2 \n tap GiveUp"}, Defeat{"Waiting", "wait 9"},
+                                         Defeat{"SkippedAd", "ads skip \n tap ReviveForAd"},
+                                         Defeat{"FailedAd", "ads fail \n tap ReviveForAd"}),
+                         [](const auto& test) { return test.param.name; });
+
+TEST_F(LevelScreens, TheBlacksmithTipNamesWhatLagsBehind) {
+    for (const ItemType worn : {ItemType::armor, ItemType::helmet, ItemType::boots}) DataManager::SetItemLevel(worn, 3);
+    DataManager::SetSwordLevel(2);
+    EXPECT_EQ(HintManager::BlacksmithHint(), "revive_hint_weapon");
+    DataManager::SetSwordLevel(3);
+    EXPECT_EQ(HintManager::BlacksmithHint(), "revive_hint_armor");
+}
+
+TEST_F(LevelScreens, TheFreeUnlockKeepsItsFirstOfferAndAFailedAdShowsTheNotice) {
+    EnterLevel(1);
+    int unlocked = 0;
+    Hud().freeUnlockButton->SetFreeUnlock(true, "Soul_Gate", {this, [&] { unlocked += 1; }});
+    Hud().freeUnlockButton->SetFreeUnlock(true, "other", {this, [&] { unlocked += 10; }});
+    Play("wait 0.6 \n tap FreeUnlock \n wait 4 \n expect event ad_soul_gate \n expect hidden FreeUnlock");
+    EXPECT_EQ(unlocked, 1);
+
+    Hud().freeUnlockButton->SetFreeUnlock(true, "soul_gate", {this, [&] { unlocked += 1; }});
+    Play(
+        "ads fail \n wait 0.6 \n tap FreeUnlock \n wait 2 \n expect shown Notice/Line \n wait 1 \n expect hidden "
+        "Notice/Line");
+    EXPECT_EQ(unlocked, 1);
+}
+
+TEST_F(LevelScreens, DangerFlashesOncePerChange) {
+    EnterLevel(1);
+    UIWarning::instance->SetWarning(WarningType::danger);
+    Play("expect shown Danger \n wait 0.5");
+    UIWarning::instance->SetWarning(WarningType::danger);
+    Play("expect hidden Danger");
+}
+
+TEST_F(LevelScreens, TheHidingButtonTakesTheInterfaceAwayAndBringsItBack) {
+    EnterLevel(1);
+    CloseUI& button = *FindInScene<CloseUI>(true);
+    EXPECT_FALSE(button.GetObject().IsShown());
+    button.CloseUIFunction();
+    Play("expect hidden Hud");
+    button.CloseUIFunction();
+    Play("expect shown Hud");
+}
+
+TEST_F(LevelScreens, TheProgressIndicatorsFollowTheRooms) {
+    EnterLevel(1);
+    UILevelProgress& strip = *FindInScene<UILevelProgress>(true);
+    UILevelClearProgress& bar = *FindInScene<UILevelClearProgress>(true);
+    Play("expect hidden RoomStrip \n expect hidden KillBar");
+    strip.GetObject().SetActive(true);
+    bar.GetObject().SetActive(true);
+    bar.isActive = true;
+    bar.SetCurrentMansionRoom();
+
+    MansionRoom& first = *bar.currentMansionRoom;
+    strip.fightAreaIndicatorPrefab.Instantiate(&strip.GetObject())->SetMansionRoom(first);
+    strip.bossAreaIndicatorPrefab.Instantiate(&strip.GetObject())->SetLastRoom(first);
+    ClearRoom(first);
+    Step();
+    Play("expect shown FightAreaIcon/Checked \n expect shown DoneLine \n expect shown BossAreaIcon/Active");
+    EXPECT_NE(bar.currentMansionRoom, &first);
+    EXPECT_THAT(bar.indicator->fillAmount, testing::AllOf(testing::Gt(0), testing::Lt(1)));
+}
+
+}  // namespace
+}  // namespace game
