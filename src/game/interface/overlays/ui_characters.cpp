@@ -24,8 +24,8 @@ void UICharacters::CreationStep() {
 }
 
 void UICharacters::FrameStep() {
-    // The bars of characters that have gone without dying.
-    RemoveHealth(nullptr);
+    // A character that has gone, or is hidden, no longer moves its bar.
+    RemoveBars([](const CharacterBase* character) { return !character || !character->IsLive(); });
 }
 
 void UICharacters::SetHealth(CharacterBase* character, HealthBarType type) {
@@ -43,8 +43,12 @@ void UICharacters::SetHealth(CharacterBase* character, HealthBarType type) {
 }
 
 void UICharacters::RemoveHealth(const CharacterBase* character) {
+    RemoveBars([character](const CharacterBase* owner) { return owner == character; });
+}
+
+void UICharacters::RemoveBars(const std::function<bool(const CharacterBase*)>& isUnwanted) {
     std::erase_if(healths, [&](const UIHealth* bar) {
-        if (!bar || bar->character != character) return !bar;
+        if (!isUnwanted(bar->character)) return false;
         Destroy(bar->GetObject());
         return true;
     });

@@ -36,6 +36,8 @@ public:
 private:
     friend class DamageNumber;
 
+    void RemoveBars(const std::function<bool(const CharacterBase*)>& isUnwanted);
+
     Handle<CanvasGroup> interactIndicator_;
     Handle<Image> interactIndicatorValue_;
     Template<UIHealth> healthGreen_, healthBlue_, healthRedLong_;
