@@ -12,6 +12,7 @@
 #include "game/interface/hud/ui_soul_bar.h"
 #include "game/interface/overlays/damage_number.h"
 #include "game/interface/overlays/ui_characters.h"
+#include "game/interface/overlays/ui_health.h"
 #include "game/interface/rewards/rewarded_manager.h"
 #include "game/interface/ui_game_start.h"
 #include "game/interface/ui_manager.h"
@@ -28,6 +29,7 @@ class LevelScreens : public WorldTest, public Entity {
 protected:
     static UIGamePlay& Hud() { return *UIManagerBase::Instance->uiGamePlay; }
     static UICurrencyManager& Banker() { return *UICurrencyManager::instance; }
+    static size_t PlayerBars() { return FindAllInScene<UIHealthPlayer>().size(); }
     static float Capacity() { return Balance().GetSoulCapacity(0); }
 
     void DieAndAwaitThePage() {
@@ -109,18 +111,19 @@ TEST_F(LevelScreens, TheEndOfTheSceneBanksEverythingAndStartsNoLesson) {
 TEST_F(LevelScreens, BarsGiveWayToTheRingAndGoWithTheirCharacter) {
     EnterLevel(1);
     UICharacters& layer = *UICharacters::instance;
-    ASSERT_EQ(layer.healths.size(), 1u);
+    ASSERT_EQ(PlayerBars(), 1u);
     layer.Interaction(50, true, Player::Instance);
-    EXPECT_TRUE(layer.healths.empty());
+    Step();
+    EXPECT_EQ(PlayerBars(), 0u);
     layer.Interaction(0, false, Player::Instance);
     Step();
-    EXPECT_EQ(layer.healths.size(), 1u);
+    EXPECT_EQ(PlayerBars(), 1u);
 
     layer.SetDamage(1500, Player::Instance, true);
     EXPECT_EQ(layer.GetComponentInChildren<DamageNumber>()->GetComponent<Text>()->text, "1.5K");
     KillPlayer();
     StepSeconds(0.6f);
-    EXPECT_TRUE(layer.healths.empty());
+    EXPECT_EQ(PlayerBars(), 0u);
     EXPECT_EQ(layer.GetComponentInChildren<DamageNumber>(), nullptr);
 }
 
@@ -139,7 +142,7 @@ TEST_F(LevelScreens, AFreeReviveComesFirstAndThenAnAd) {
         "tap ReviveForAd \n until shown Hud within 4 \n expect event ad_level_revive \n wait 12 \n expect scene "
         "GameScene");
     EXPECT_TRUE(Player::Instance->IsAlive());
-    EXPECT_EQ(UICharacters::instance->healths.size(), 1u);
+    EXPECT_EQ(PlayerBars(), 1u);
 }
 
 struct Defeat {
