@@ -29,7 +29,9 @@ class LevelScreens : public WorldTest, public Entity {
 protected:
     static UIGamePlay& Hud() { return *UIManagerBase::Instance->uiGamePlay; }
     static UICurrencyManager& Banker() { return *UICurrencyManager::instance; }
-    static size_t PlayerBars() { return FindAllInScene<UIHealthPlayer>().size(); }
+    static size_t PlayerBars() {
+        return std::ranges::count_if(UICharacters::instance->healths, &Handle<UIHealth>::As<UIHealthPlayer>);
+    }
     static float Capacity() { return Balance().GetSoulCapacity(0); }
 
     void DieAndAwaitThePage() {
@@ -113,7 +115,6 @@ TEST_F(LevelScreens, BarsGiveWayToTheRingAndGoWithTheirCharacter) {
     UICharacters& layer = *UICharacters::instance;
     ASSERT_EQ(PlayerBars(), 1u);
     layer.Interaction(50, true, Player::Instance);
-    Step();
     EXPECT_EQ(PlayerBars(), 0u);
     layer.Interaction(0, false, Player::Instance);
     Step();
