@@ -17,6 +17,7 @@ using namespace engine;
 using Opening = SavedValues::Opening;
 
 constexpr char kFirstScene[] = "Splash";
+constexpr int kFramesToSettle = 2;
 
 // The software rasteriser frees and takes megabytes for every picture. Giving them back to the system each time makes
 // frames three times as long.
@@ -31,7 +32,8 @@ Application::Application(const std::string& dataFolder) : device_(dataFolder), r
     KeepFreedMemory();
     Platform::Install({&host_, &recorder_, &recorder_, &recorder_, &recorder_, &device_});
     Audio::SetPlayOnceGate(game::DataManager::IsSoundActive);
-    OnSceneLoaded().Subscribe(this, [](const std::string& scene) {
+    OnSceneLoaded().Subscribe(this, [this](const std::string& scene) {
+        sceneLoadedAt_ = Time::Frame();
         LogInfo("Scene {}", scene);
         SavedValues::Checkpoint();
     });
@@ -82,6 +84,10 @@ void Application::LaunchInto(const std::string& scene) {
 void Application::RunFrame() {
     if (isRunning_) engine::RunFrame();
     if (Platform::IsQuitting()) Quit();
+}
+
+bool Application::IsWorthDrawing() const {
+    return Time::Frame() >= sceneLoadedAt_ + kFramesToSettle;
 }
 
 void Application::SetSuspended(bool isSuspended) {

@@ -29,6 +29,8 @@ public:
     void SetSuspended(bool isSuspended);
     // Runs every quit and destroy step, and saves. The saved values can still be read.
     void Quit();
+    // False in a new scene until its first-frame steps have filled its screens and the level has started.
+    bool IsWorthDrawing() const;
     bool IsRunning() const { return isRunning_; }
 
     DesktopHost& GetHost() { return host_; }
@@ -40,6 +42,7 @@ private:
     DesktopHost host_{recorder_};
     engine::SavedValues::Opening opening_ = engine::SavedValues::Opening::Opened;
     std::string refusal_;
+    int64_t sceneLoadedAt_ = 0;
     bool isRunning_ = false;
 };
 

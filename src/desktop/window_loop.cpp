@@ -59,6 +59,7 @@ void WindowLoop::Run(double seconds) {
         for (int i = 0; i < frames; ++i) application_.RunFrame();
         if (!application_.IsRunning()) break;
         FollowTextFocus();
+        if (!application_.IsWorthDrawing()) continue;
         window_.Draw();
         window_.Present();
     }
