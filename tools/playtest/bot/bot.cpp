@@ -78,7 +78,8 @@ bool Bot::AnswerPage() {
 
 void Bot::UseMap() {
     fingers_.Rest();
-    if (const auto* start = FindInScene<StartButtonsController>()) fingers_.Tap(start->btn_start);
+    const auto* start = FindInScene<StartButtonsController>();
+    if (!start || !fingers_.Tap(start->btn_start)) fingers_.Tap("Close");
 }
 
 }  // namespace playtest
