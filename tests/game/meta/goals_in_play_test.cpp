@@ -32,7 +32,8 @@ protected:
         DailyTaskManager::SetDailyTaskDate(WallClock::Now());
         SavedValues::SetString("SelectedTasks", R"({"SelectedTasks":[1,2,3,4,5,6,7,8,9,10]})");
         SavedValues::SetInt("BossEnemyTypeIndex", int(EnemyType::golemBoss));
-        for (const char* word : {"Damage", "GainGold", "Heal", "KillBoss", "KillEnemy", "KillEnemyWithSkill", "SoldSoul", "SpendGold", "TaskDone", "Upgrade", "Vendor"}) {
+        for (const char* word : {"Damage", "GainGold", "Heal", "KillBoss", "KillEnemy", "KillEnemyWithSkill",
+                                 "SoldSoul", "SpendGold", "TaskDone", "Upgrade", "Vendor"}) {
             SavedValues::SetFloat(Concat("DailyTask_", word, "_TargetCount"), 1);
         }
         for (const char* boost : {"attack_up", "speed_up", "soul_earning_up", "unlimited_soul_pack"}) {
@@ -51,9 +52,12 @@ protected:
         }
     }
 
+    // A player who has used something must move before he can use the next thing.
+    void TakeAStep() { Play("press 270 700 \n drag 270 690 \n wait 0.1 \n lift"); }
+
     void Fight() {
         PutPlayerAt(Room("Room1").Position());
-        Play("until saved Achievement_UseSkill > 0 within 30");
+        Play("until saved Achievement_UseSkill > 0 within 30 \n tap AttackBoost \n wait 5");
         for (const char* name : {"Room1", "Room2", "Room3", "BossRoom"}) {
             MansionRoom& room = Room(name);
             PutPlayerAt(room.Position() + Vec3::Right() * 10);
@@ -67,7 +71,10 @@ protected:
         }
         StepSeconds(3);
         PutPlayerAt(FindInScene<Chest>()->Position() - Vec3::Forward() * 4);
-        Play("until shown ChestButton within 5 \n wait 0.5 \n tap ChestButton \n tap ChestButton \n tap ClaimChest \n wait 3");
+        TakeAStep();
+        Play(
+            "until shown ChestButton within 5 \n wait 0.5 \n tap ChestButton \n tap ChestButton \n tap ClaimChest \n "
+            "wait 3");
     }
 
     void Shop() {
@@ -79,7 +86,8 @@ protected:
         shops.OpenMagician(true);
         StepSeconds(1);
         for (UIShopContent* row : FindAllInScene<UIShopContent>()) {
-            if (row->btn_enable && playtest::IsInSight(row->btn_enable->GetObject())) session.Tap(row->btn_enable->GetObject());
+            if (row->btn_enable && playtest::IsInSight(row->btn_enable->GetObject()))
+                session.Tap(row->btn_enable->GetObject());
         }
         shops.OpenMagician(false);
 
@@ -90,11 +98,13 @@ protected:
         shops.OpenHealer(true);
         Play("wait 1 \n tap Heal \n wait 1");
         shops.OpenHealer(false);
+    }
 
+    void VisitVendor() {
         RewardedManager::instance->vendorObject.Instantiate(Player::Instance->Position() + Vec3::Forward() * 4);
         StepSeconds(2);
         session.Tap(FindInScene<UIVendorButton>()->btn_reward->GetObject());
-        Play("wait 6 \n tap VendorPopup/Close \n wait 2 \n tap AttackBoost \n wait 5");
+        Play("wait 6 \n tap VendorPopup/Close \n wait 2");
     }
 
     void ClaimAll(auto& list) {
@@ -112,8 +122,10 @@ protected:
 TEST_F(GoalsInPlay, EachIsAdvancedByItsEventAndClaimed) {
     EnterWithEveryGoal();
     ASSERT_EQ(DailyTaskManager::instance->ActiveTasks.size(), 10u);
+    VisitVendor();
     ASSERT_NO_FATAL_FAILURE(Fight());
     ASSERT_NO_FATAL_FAILURE(Shop());
+    TakeAStep();
     Play("until saved Achievement_DontDie >= 60 within 60 \n tap TaskButton \n wait 0.5");
     EXPECT_EQ(Time::Scale(), 0);
 
@@ -128,7 +140,9 @@ TEST_F(GoalsInPlay, EachIsAdvancedByItsEventAndClaimed) {
         if (achievement->level() == 0) unclaimed.push_back(achievement->GetTaskName());
     }
     // None of these lives on the second island.
-    EXPECT_THAT(unclaimed, testing::UnorderedElementsAre("kill_enemy_spiderling", "kill_enemy_skeletonArcher", "kill_boss_minatourBoss", "kill_boss_spiderBoss", "kill_boss_dragonBoss"));
+    EXPECT_THAT(unclaimed, testing::UnorderedElementsAre("kill_enemy_spiderling", "kill_enemy_skeletonArcher",
+                                                         "kill_boss_minatourBoss", "kill_boss_spiderBoss",
+                                                         "kill_boss_dragonBoss"));
     Play("tap TaskWindow/Close");
     EXPECT_EQ(Time::Scale(), 1);
 }
