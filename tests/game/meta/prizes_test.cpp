@@ -4,17 +4,16 @@
 #include "game/interface/ui_manager_base.h"
 #include "game/meta/prizes/ui_prize_gold.h"
 #include "game/world/rooms/chest.h"
-#include "support/game_test.h"
+#include "game/world/world_test.h"
 
 namespace game {
 namespace {
 
-class Prizes : public GameTest {
+class Prizes : public WorldTest {
 protected:
     void Enter(const std::string& scene) {
         DataManager::SetCurrentLevel(1);
-        for (const char* flag : {"KillEnemy", "Tutorial_All_Done", "IsAnyTaskClaimedBefore"})
-            SavedValues::SetInt(flag, 1);
+        SavedValues::SetInt("IsAnyTaskClaimedBefore", 1);
         Launch(scene);
         Step(10);
     }
