@@ -2,6 +2,8 @@
 
 #include "engine/ui/text.h"
 #include "game/combat/camera_controller.h"
+#include "game/combat/characters/helper/helper_base.h"
+#include "game/combat/characters/helper/helper_manager.h"
 #include "game/combat/characters/player/player.h"
 #include "game/combat/characters/player/player_joystick.h"
 #include "game/foundation/game_play_manager.h"
@@ -80,6 +82,8 @@ TEST_F(BonusTrip, TheLevelIsFoundAsItWasLeft) {
     PutPlayerAt(Room("Room2").Position());
     const Vec3 left = Player::Instance->Position();
     const std::string countdown = Room("Room2").spawnTimers[0]->txt_timer->text;
+    HelperManager::instance->InstantiateHelper(Template<HelperBase>("Helpers/Melee"), left, Quat());
+    RewardedManager::instance->ButtonOf(RewardType::speed_up)->Use();
     OpenCave(Room("Room2"))->Interact(*Player::Instance);
 
     ReachWheel();
@@ -90,6 +94,8 @@ TEST_F(BonusTrip, TheLevelIsFoundAsItWasLeft) {
 
     EXPECT_LT(Distance(Player::Instance->Position(), left), 0.5f);
     EXPECT_EQ(RewardedManager::vendorAttackMultiplier, 2);
+    EXPECT_GT(RewardedManager::speedMultiplier, 1);
+    EXPECT_LT(Distance(Player::Instance->helperBase->Position(), left), 10);
     EXPECT_EQ(Room("Room2").spawnTimers[0]->txt_timer->text, countdown);
     StepSeconds(1);
     for (const auto& [name, isClear, isOpen] :
@@ -99,6 +105,7 @@ TEST_F(BonusTrip, TheLevelIsFoundAsItWasLeft) {
     }
     EXPECT_TRUE(FindInScene<Chest>()->graphObject->IsShown());
     RewardedManager::ResetVendorRewards(true);
+    HelperManager::isHelperActive = false;
 }
 
 TEST_F(BonusTrip, TheWheelPaysTheSliceAtItsPointer) {

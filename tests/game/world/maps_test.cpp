@@ -1,6 +1,9 @@
 // Bakes each shipped map's ground and doors, without the rest of the game, and walks it.
+#include <fmt/format.h>
+
 #include "engine/content/files.h"
 #include "engine/navigation/nav_surface.h"
+#include "engine/render/model.h"
 #include "game/combat/enemies/enemy_spawner.h"
 #include "game/world/rooms/room_door.h"
 #include "support/scene_test.h"

@@ -20,7 +20,9 @@
 #include "game/world/rooms/chest.h"
 #include "game/world/rooms/mansion_room.h"
 #include "game/world/rooms/next_level_teleport.h"
+#include "game/world/rooms/portal.h"
 #include "game/world/rooms/rescue_system.h"
+#include "game/world/rooms/room_door.h"
 #include "game/world/rooms/spawn_timer.h"
 #include "game/world/world_test.h"
 
@@ -30,8 +32,8 @@ namespace {
 
 class Rooms : public WorldTest {
 protected:
-    static bool CanWalkTo(const MansionRoom& room) {
-        return !FindNavPath(GamePlayManager::Instance->GetStartPos(), room.Position()).empty();
+    static bool CanWalkTo(const Component& place) {
+        return !FindNavPath(GamePlayManager::Instance->GetStartPos(), place.Position()).empty();
     }
     static bool IsTeleportOpen() { return NextLevelTeleport::instance->GetComponent<Collider>()->IsEnabled(); }
     static void SetPlayerHealth(float percent) {
@@ -53,6 +55,16 @@ TEST_F(Rooms, TheListOfMapsWrapsAroundAndTheSecondLapStartsOneLevelLater) {
     Step(3);
     EXPECT_EQ(Mansion::instance->GetObject().Name(), list.levels[1].levelName);
     EXPECT_EQ(Room("Room1").areaData, Room("Room1").areaDataAfterLevelOne);
+}
+
+TEST_F(Rooms, AChestThatFallsOnThePlayerLeavesHimFreeToWalk) {
+    EnterLevel(1);
+    const Vec3 spot = FindInScene<Chest>()->Position();
+    PutPlayerAt(spot);
+    FindInScene<Chest>()->Fall();
+    StepSeconds(0.35f);
+    EXPECT_FALSE(FindNavPath(Player::Instance->Position(), NextLevelTeleport::instance->Position()).empty());
+    EXPECT_GT(Distance(Player::Instance->Position(), spot), 1.5f);
 }
 
 TEST_F(Rooms, AClearOpensTheDoorForGoodAndTheCountdownBringsTheEnemiesBack) {
@@ -125,6 +137,16 @@ TEST_F(Rooms, TheChestHoldsBackCountdownTeleportAndHostageUntilItIsClaimed) {
 
     PutPlayerAt(NextLevelTeleport::instance->Position());
     Play("until scene MetaScene within 2 \n expect saved PlayerLevel = 1 \n expect saved IsRewardsClaimed0 = 1");
+}
+
+TEST_F(Rooms, TheTutorialsPortalLeadsToTheMapWithoutRaisingTheLevel) {
+    TutorialManager::SetKillEnemy(false);
+    EnterLevel(0);
+    Player::Instance->healthSystemBase->isImmune = false;
+    FindInScene<Portal>()->Interact(*Player::Instance);
+    EXPECT_TRUE(Player::Instance->healthSystemBase->isImmune);
+    Play("until scene MetaScene within 2.2 \n expect saved PlayerLevel = 0 \n expect saved Teleport = 1");
+    Play("expect event newguide_in_ \n expect event newguide_compele_");
 }
 
 TEST_F(Rooms, ARescueWithoutTeleportOrPlayerStillEnds) {

@@ -1,6 +1,5 @@
-#include "game/world/town/town.h"
-
 #include "game/combat/characters/player/player.h"
+#include "game/combat/skills/lobbed_skills.h"
 #include "game/foundation/game_play_manager.h"
 #include "game/foundation/saves/data_manager.h"
 #include "game/foundation/saves/saved.h"
@@ -12,6 +11,7 @@
 #include "game/world/town/shop_keeper.h"
 #include "game/world/town/shop_keepers.h"
 #include "game/world/town/shop_unlocker.h"
+#include "game/world/town/town.h"
 #include "game/world/town/vendor.h"
 #include "game/world/world_test.h"
 
@@ -81,6 +81,15 @@ TEST_F(Stations, ADeathEndsTheVisitAtTheVendor) {
     StepSeconds(0.8f);
     EXPECT_FALSE(vendor);
     EXPECT_EQ(GamePlayManager::Instance->currentState, GameState::Start);
+}
+
+TEST_F(Stations, TheArchersHoldTheirFireUntilTheFirstSale) {
+    TutorialManager::SetAllDone(false);
+    EnterLevel(0);
+    const auto isArrowInTheAir = [] { return FindInScene<ArcherVillagerArrowSkill>() != nullptr; };
+    EXPECT_FALSE(StepUntil(isArrowInTheAir, 6));
+    TutorialManager::SetAllDone(true);
+    EXPECT_TRUE(StepUntil(isArrowInTheAir, 3));
 }
 
 TEST_F(Stations, TheHealerAndTheHelperKeeperComeInLaterLevels) {

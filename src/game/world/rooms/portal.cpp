@@ -2,7 +2,6 @@
 
 #include "engine/particles/particle_system.h"
 #include "game/combat/characters/player/player.h"
-#include "game/combat/characters/player/player_joystick.h"
 #include "game/foundation/audio/sound_holder.h"
 #include "game/foundation/game_play_manager.h"
 #include "game/foundation/saves/data_manager.h"
@@ -10,6 +9,7 @@
 #include "game/services/krv_analysis.h"
 #include "game/services/upl_event_const_table.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/world/staging.h"
 
 namespace game {
 
@@ -27,7 +27,8 @@ void Portal::Describe(Fields& fields) {
 }
 
 void Portal::Interact(Player& player) {
-    player.playerJoystick->SetActive(false);
+    // A death from here on would leave the revived player frozen.
+    SetPlayerHeld(true);
     GamePlayManager::Instance->currentState = GameState::Stop;
     TutorialManager::SetTeleport(true);
     tween::Move(player.GetObject(), teleportPos->Position(), kDrawInSeconds).SetEase(Ease::Linear);
