@@ -94,7 +94,7 @@ TEST_F(Stations, TheArchersHoldTheirFireUntilTheFirstSale) {
 
 TEST_F(Stations, TheHealerAndTheHelperKeeperComeInLaterLevels) {
     TutorialManager::SetHealerTutorial(false);
-    EnterLevel(1);
+    EnterLevel(0);
     EXPECT_FALSE(Healer::instance->healerObj->IsShown() || FindInScene<HelperKeeper>());
 
     DataManager::SetCurrentLevel(3);
