@@ -68,6 +68,8 @@ void MeasureFight(desktop::Window& window) {
     desktop::Application game;
     BeginFight(game, kCrowd);
     MeasureFrames("fight_", game, window, HealEverybody);
+    window.GetRenderer().smoothing = Smoothing::EdgeFilter;
+    MeasureFrames("fight_filtered_", game, window, HealEverybody);
 }
 
 void MeasureHorde(int enemyCount) {

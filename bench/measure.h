@@ -18,7 +18,8 @@ void MeasureSteps(std::string_view name, desktop::Application& game, const std::
 
 // Forty characters walking on the spot in a dressed room.
 void MeasureCrowd(desktop::Window& window);
-// The whole game, with the hero casting his largest skills among forty enemies, some of which shoot.
+// The whole game, with the hero casting his largest skills among forty enemies, some of which shoot; then the same
+// with the cheaper anti-aliasing that a slow machine falls back to.
 void MeasureFight(desktop::Window& window);
 // That fight with many more enemies, and without drawing.
 void MeasureHorde(int enemyCount);

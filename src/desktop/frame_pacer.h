@@ -21,15 +21,21 @@ public:
         owed_ = std::min(owed_ + frames, double(kMostFramesPerPicture));
         const int due = int(owed_);
         owed_ -= due;
+        if (due > 0) lateShare_ += ((due > 1 ? 1 : 0) - lateShare_) / kPicturesRemembered;
         return due;
     }
 
     double SecondsToNextFrame() const { return (1 - owed_) / engine::Time::kFramesPerSecond; }
+    // Many of the pictures of the last seconds took longer than a frame. One stall does not count for much.
+    bool IsFallingBehind() const { return lateShare_ > kMostLateShare; }
 
 private:
     static constexpr double kJitter = 0.1;
+    static constexpr double kPicturesRemembered = 180;
+    static constexpr double kMostLateShare = 0.15;
 
     double owed_ = 0;
+    double lateShare_ = 0;
 };
 
 }  // namespace desktop

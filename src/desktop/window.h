@@ -30,7 +30,7 @@ public:
     // Writes what was last drawn as a PNG file.
     bool SavePicture(const std::string& path) const;
 
-    const engine::Renderer& GetRenderer() const { return *renderer_; }
+    engine::Renderer& GetRenderer() const { return *renderer_; }
 
 private:
     Window() = default;

@@ -60,6 +60,7 @@ void WindowLoop::Run(double seconds) {
         if (!application_.IsRunning()) break;
         FollowTextFocus();
         if (!application_.IsWorthDrawing()) continue;
+        if (pacer.IsFallingBehind()) window_.GetRenderer().smoothing = Smoothing::EdgeFilter;
         window_.Draw();
         window_.Present();
     }

@@ -15,6 +15,13 @@ struct Viewport {
     bool operator==(const Viewport&) const = default;
 };
 
+enum class Smoothing {
+    // Four samples a pixel: the finer picture.
+    Multisampling,
+    // One pass over the finished picture: softer, and much less work for a software rasteriser.
+    EdgeFilter,
+};
+
 class Renderer {
 public:
     struct Figures {
@@ -32,6 +39,8 @@ public:
 
     // Opaque RGBA bytes of the bound framebuffer, top row first.
     static std::vector<uint8_t> ReadPixels(Viewport viewport);
+
+    Smoothing smoothing = Smoothing::Multisampling;
 
 private:
     struct Passes;

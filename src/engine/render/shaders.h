@@ -160,4 +160,25 @@ void main() {
                     texture(picture, uv - across));
 })";
 
+// Smooths stair steps by blending each pixel along the edge that runs through it; flat areas keep their one sample.
+inline constexpr char kEdgeFilterFragment[] = R"(
+uniform sampler2D picture;
+uniform vec2 texel;
+in vec2 uv;
+out vec4 pixel;
+
+float Brightness(float x, float y) {
+    return dot(textureLod(picture, uv + vec2(x, y) * texel, 0.0).rgb, vec3(0.35, 0.5, 0.15));
+}
+
+void main() {
+    float rising = Brightness(0.5, 0.5) - Brightness(-0.5, -0.5);
+    float falling = Brightness(0.5, -0.5) - Brightness(-0.5, 0.5);
+    vec2 along = vec2(falling - rising, rising + falling);
+    vec2 size = abs(along);
+    // The nearer an edge is to level or upright, the longer its steps.
+    vec2 reach = clamp(along / (min(size.x, size.y) + 0.03), -3.0, 3.0) * 0.36 * texel;
+    pixel = 0.5 * (textureLod(picture, uv + reach, 0.0) + textureLod(picture, uv - reach, 0.0));
+})";
+
 }  // namespace engine::shaders
