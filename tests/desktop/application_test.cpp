@@ -68,6 +68,7 @@ TEST(FramePacer, GivesSixtyFramesASecondOnAnyDisplayAndDropsAStall) {
         EXPECT_NEAR(frames, 600, 1) << rate;
         EXPECT_EQ(pacer.FramesDue(5), FramePacer::kMostFramesPerPicture);
         EXPECT_EQ(pacer.FramesDue(0), 0);
+        EXPECT_EQ(pacer.IsFallingBehind(), rate < 60) << rate;
     }
 }
 

@@ -74,11 +74,11 @@ TEST_F(Rendering, ThingsAreDrawnWhereTheCameraSaysAndOnlyWhenSeen) {
              .GetComponent<Model>();
     goblin.Flash(Color::Hex(0xff0000));
     for (const Smoothing smoothing : {Smoothing::EdgeFilter, Smoothing::Multisampling}) {
-    window->GetRenderer().smoothing = smoothing;
-    EXPECT_EQ(colorAt({-9, 0, 12}), 0x00ff00);
-    EXPECT_EQ(colorAt(goblin.JointPose("chest")->position), 0xff0000);
-    EXPECT_EQ(colorAt({9, 0, 12}), 0xffffff);
-}
+        window->GetRenderer().smoothing = smoothing;
+        EXPECT_EQ(colorAt({-9, 0, 12}), 0x00ff00);
+        EXPECT_EQ(colorAt(goblin.JointPose("chest")->position), 0xff0000);
+        EXPECT_EQ(colorAt({9, 0, 12}), 0xffffff);
+    }
 
     const int whole = triangles();
     goblin.SetNodeHidden("head", true);

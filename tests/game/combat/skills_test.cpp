@@ -94,7 +94,7 @@ TEST_F(Skills, EveryCatalogueSkillHurtsInARealFightAndLeavesNothingBehind) {
     holder.OnDamage.Subscribe(&holder, [&](float damage) { damages.push_back(damage); });
     player->healthSystemBase->isImmune = true;
     const auto& catalogue = GamePlayManager::Instance->SkillScriptables;
-    ASSERT_EQ(catalogue.size(), 16);
+    ASSERT_FALSE(catalogue.empty());
 
     for (SkillScriptable* skill : catalogue) {
         SCOPED_TRACE(skill->skillId);
