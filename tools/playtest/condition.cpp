@@ -2,10 +2,14 @@
 
 #include <compare>
 
+#include "game/combat/characters/player/player.h"
+#include "game/combat/skills/effect_range.h"
+#include "game/foundation/saves/data_manager.h"
+
 namespace playtest {
 namespace {
 
-using namespace engine;
+using namespace game;
 
 std::partial_ordering CompareSaved(const std::string& key, const std::string& wanted) {
     const SavedValue* value = SavedValues::Find(key);
@@ -41,11 +45,36 @@ Condition ParseEvent(std::string text, Session& session) {
     return {holds, [] { return "no such event was sent"; }};
 }
 
+// The chosen island also changes on the map, where that is no win.
+Condition Won() {
+    auto holds = [playedLevel = std::optional<int>()]() mutable {
+        if (playedLevel && DataManager::CurrentLevel() > *playedLevel) return true;
+        playedLevel = Player::Instance ? std::optional(DataManager::CurrentLevel()) : std::nullopt;
+        return false;
+    };
+    return {holds, [] { return fmt::format("island {} is not won", DataManager::CurrentLevel() + 1); }};
+}
+
+Condition Progress() {
+    const auto countFlags = [] {
+        return std::ranges::count(SavedValues::Keys(), 1,
+                                  [](const std::string& key) { return SavedValues::GetInt(key); });
+    };
+    return {[countFlags, before = countFlags()] { return countFlags() > before; }, [] { return "no flag was set"; }};
+}
+
+bool IsFighting() {
+    return Player::Instance && !Player::Instance->effectRange->GetList().empty();
+}
+
 }  // namespace
 
 Condition Condition::Parse(Words& words, Session& session) {
     const std::string kind = words.Next();
     if (kind == "saved") return ParseSaved(words);
+    if (kind == "won") return Won();
+    if (kind == "progress") return Progress();
+    if (kind == "fighting") return {IsFighting, [] { return "no enemy is in reach"; }};
     if (kind == "ended") return {[&session] { return !session.App().IsRunning(); }, [] { return "the game runs on"; }};
 
     const std::string name = words.Rest();

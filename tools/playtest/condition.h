@@ -5,6 +5,9 @@
 //   saved KEY = < > <= >= VALUE     a missing value counts as 0, or as the empty text
 //   event TEXT                      an event of this launch contains the text
 //   ended                           the game has quit
+//   won                             an island has been won since the line began
+//   progress                        a saved flag has been set since the line began
+//   fighting                        an enemy is within the hero's reach
 #pragma once
 
 #include "tools/playtest/session.h"

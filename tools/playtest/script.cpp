@@ -3,6 +3,8 @@
 #include "engine/input/input.h"
 #include "engine/ui/interface.h"
 #include "tools/playtest/bot/bot.h"
+#include "tools/playtest/gold_audit.h"
+#include "tools/playtest/monkey.h"
 
 namespace playtest {
 namespace {
@@ -22,6 +24,16 @@ int NextFinger(Words& words) {
     return words.IsEmpty() ? 0 : words.NextInt();
 }
 
+void PrintSave() {
+    static constexpr const char* kKinds[] = {"int", "float", "string"};
+    fmt::print("# save\n");
+    for (const std::string& key : SavedValues::Keys()) {
+        const SavedValue& value = *SavedValues::Find(key);
+        fmt::print("set {0} {1} {2}{3}{2}\n", key.find(' ') == std::string::npos ? key : '"' + key + '"',
+                   kKinds[value.index()], std::holds_alternative<std::string>(value) ? "\"" : "", SavedValueText(key));
+    }
+}
+
 }  // namespace
 
 void Script::RunLine(std::string_view line) {
@@ -31,7 +43,7 @@ void Script::RunLine(std::string_view line) {
         {"tap", &Script::Tap},       {"type", &Script::Type},         {"press", &Script::Press},
         {"drag", &Script::Drag},     {"lift", &Script::Lift},         {"ads", &Script::Ads},
         {"expect", &Script::Expect}, {"until", &Script::Until},       {"print", &Script::Print},
-        {"shot", &Script::Shot},     {"autoplay", &Script::Autoplay},
+        {"shot", &Script::Shot},     {"autoplay", &Script::Autoplay}, {"monkey", &Script::PlayMonkey},
     };
     Words words(line);
     if (words.IsEmpty()) return;
@@ -80,7 +92,8 @@ void Script::Wait(Words& words) {
 }
 
 void Script::Clock(Words& words) {
-    WallClock::Set(WallClock::Now() + words.NextNumber() * kSecondsPerHour);
+    const std::string word = words.Next();
+    WallClock::Set(word == "at" ? words.NextNumber() : WallClock::Now() + Words(word).NextNumber() * kSecondsPerHour);
 }
 
 void Script::Tap(Words& words) {
@@ -146,12 +159,25 @@ void Script::Autoplay(Words& words) {
         bot.SetBuysUpgrades(false);
         word = words.Next();
     }
-    if (word != "until") throw Failure("expected until");
+    if (word == "for") return PlayFor(words, [&] { bot.Play(); });
+    if (word != "until") throw Failure("expected until or for");
     try {
         PlayUntil(words, [&] { bot.Play(); });
     } catch (const Failure& failure) {
         throw Failure(fmt::format("{}; the bot was {}", failure.what(), bot.Intent()));
     }
+}
+
+void Script::PlayMonkey(Words& words) {
+    RequireRunning();
+    GoldAudit audit(session_);
+    Monkey monkey(session_);
+    PlayFor(words, [&] { monkey.Play(); });
+}
+
+void Script::PlayFor(Words& words, const std::function<void()>& play) {
+    const int64_t lastFrame = Time::Frame() + NextFrames(words);
+    while (Time::Frame() < lastFrame && session_.App().IsRunning()) play();
 }
 
 void Script::PlayUntil(Words& words, const std::function<void()>& play) {
@@ -171,12 +197,16 @@ void Script::Print(Words& words) {
     if (what == "saved") {
         const std::string key = words.Rest();
         fmt::print("{} = {}\n", key, SavedValueText(key));
+    } else if (what == "save") {
+        PrintSave();
+    } else if (what == "time") {
+        fmt::print("time {:.2f}\n", Time::PreciseUnscaledNow());
     } else if (what == "events") {
         for (const std::string& event : session_.Events()) fmt::print("{}\n", event);
     } else if (what == "screen") {
         PrintScreen();
     } else {
-        throw Failure("expected saved, events or screen");
+        throw Failure("expected saved, save, time, events or screen");
     }
 }
 

@@ -31,11 +31,14 @@ private:
     void Expect(Words& words);
     void Until(Words& words);
     void Autoplay(Words& words);
+    void PlayMonkey(Words& words);
     void Print(Words& words);
     void Shot(Words& words);
 
     // Reads "COND within SECONDS", and calls `play`, which must let a frame or more pass, until the condition holds.
     void PlayUntil(Words& words, const std::function<void()>& play);
+    // Reads "SECONDS", and calls `play` until they have passed or the game has ended.
+    void PlayFor(Words& words, const std::function<void()>& play);
     void PrintScreen() const;
     engine::Vec2 NextPlace(Words& words) const;
     void RequireRunning() const;

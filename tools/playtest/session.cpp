@@ -59,7 +59,10 @@ Session::Session(const std::string& dataFolder, desktop::Letterbox size) : size_
 }
 
 void Session::Step(int frames) {
-    for (int i = 0; i < frames && application_.IsRunning(); ++i) application_.RunFrame();
+    for (int i = 0; i < frames && application_.IsRunning(); ++i) {
+        application_.RunFrame();
+        OnFrame.Raise();
+    }
 }
 
 void Session::Tap(Vec2 place) {

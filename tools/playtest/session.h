@@ -39,6 +39,9 @@ public:
     void Tap(const engine::Object& object);
     void SaveScreenshot(const std::string& path);
 
+    // After each frame of `Step`.
+    engine::Event<> OnFrame;
+
 private:
     desktop::Letterbox size_;
     // Opened by the first screenshot, so that a run without one needs no GL.

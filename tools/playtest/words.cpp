@@ -28,6 +28,9 @@ Words::Words(std::string_view text) : rest_(Trimmed(text)) {}
 
 std::string Words::Next() {
     if (IsEmpty()) throw Failure("the line ends too soon");
+    if (const size_t close = rest_.find('"', 1); rest_.starts_with('"') && close != std::string_view::npos) {
+        return std::string(std::exchange(rest_, Trimmed(rest_.substr(close + 1))).substr(1, close - 1));
+    }
     const std::string_view word = rest_.substr(0, rest_.find_first_of(kBlanks));
     rest_ = Trimmed(rest_.substr(word.size()));
     return std::string(word);

@@ -11,6 +11,7 @@ public:
     explicit Words(std::string_view text);
 
     bool IsEmpty() const { return rest_.empty(); }
+    // Double quotes make one word of several.
     std::string Next();
     double NextNumber();
     int NextInt();

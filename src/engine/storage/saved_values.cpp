@@ -49,9 +49,16 @@ std::string SavedValues::GetString(std::string_view key, std::string_view fallba
     return value ? *value : std::string(fallback);
 }
 
+std::vector<std::string> SavedValues::Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : store.values) keys.push_back(key);
+    return keys;
+}
+
 void SavedValues::Set(std::string_view key, SavedValue value) {
     if (const SavedValue* old = Find(key); old && *old == value) return;
     store.values.insert_or_assign(std::string(key), std::move(value));
+    OnChange.Raise(key);
     store.changed.emplace(key);
 }
 

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
+
+#include "engine/scene/event.h"
 
 namespace engine {
 
@@ -27,6 +30,10 @@ public:
     static void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
     static void Delete(std::string_view key);
     static void DeleteAll();
+
+    // For tools: every key, in order; and the key of each value that has just been set to something new.
+    static std::vector<std::string> Keys();
+    static inline Event<std::string_view> OnChange;
 
     // The rest is for the application and the frame function.
     enum class Opening {

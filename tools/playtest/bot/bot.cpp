@@ -34,8 +34,11 @@ std::string Bot::Intent() const {
 }
 
 void Bot::Decide() {
+    if (fingers_.Tap("CloseAd")) return;
     if (PassStartUp() || FollowHand() || AnswerPage() || shopper_.UsePanel()) return fingers_.Rest();
     if (CurrentSceneName() == "MetaScene") return UseMap();
+    // A page that somebody else has opened.
+    if (Time::Scale() == 0 && fingers_.Tap("Close")) return;
     if (!Player::Instance || !GamePlayManager::Instance->isGameStart || Time::Scale() == 0) return fingers_.Rest();
     if (!adventurer_) adventurer_.emplace(fingers_, shopper_);
     adventurer_->Act();

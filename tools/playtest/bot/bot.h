@@ -13,6 +13,8 @@ public:
 
     // Makes one decision, and lets a few frames pass.
     void Play();
+    // Lifts the thumb, for somebody else to take over.
+    void LetGo() { fingers_.Rest(); }
     void SetBuysUpgrades(bool buys) { shopper_.buysUpgrades = buys; }
     std::string Intent() const;
 
