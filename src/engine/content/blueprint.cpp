@@ -122,11 +122,14 @@ Blueprint Compile(const Json& node, const std::string& parentPlace) {
     for (size_t i = 0; i < components.Keys().size(); ++i) {
         const std::string& key = components.Keys()[i];
         if (components[i].IsNull()) continue;
-        if (const ComponentType* type = FindComponentType(std::string_view(key).substr(0, key.find('#')))) {
+        const Json* subclass = components[i].Find("class");
+        const std::string className = subclass ? subclass->AsString() : key.substr(0, key.find('#'));
+        if (const ComponentType* type = FindComponentType(className)) {
             blueprint.components.push_back({key, type, components[i], components[i]["enabled"].AsBool(true)});
             blueprint.components.back().fields.Erase("enabled");
+            blueprint.components.back().fields.Erase("class");
         } else {
-            source.Fail(fmt::format("unknown component \"{}\"", key));
+            source.Fail(fmt::format("unknown component \"{}\"", className));
         }
     }
 

@@ -2,7 +2,8 @@
 // check; game code uses template.h and scene.h. Each node of the JSON tree may have:
 //
 //   "name", "tag", "active", "position", "rotation" (degrees), "scale"
-//   "components"  {"Model": {...}, "BoxCollider": {...}, "BoxCollider#2": {"enabled": false}}, in this order
+//   "components"  {"Model": {...}, "BoxCollider": {...}, "BoxCollider#2": {"enabled": false}}, in this order;
+//                 "Player": {"class": "PlayerPVP"} puts a subclass in an inherited one's place, with its fields
 //   "children"    [...]
 //   "extends"     the path of a template to start from: components merge by key and then by field (null drops one),
 //                 children by name ("remove": true drops one), and what is new goes last

@@ -1,10 +1,13 @@
 #include "tools/playtest/bot/bot.h"
 
 #include "engine/ui/interface.h"
+#include "engine/ui/side_menu.h"
 #include "engine/ui/widgets.h"
 #include "game/combat/characters/player/player.h"
 #include "game/foundation/game_play_manager.h"
 #include "game/interface/ui_revive.h"
+#include "game/meta/arena/ui_leader_board_manager.h"
+#include "game/meta/arena/ui_meta_pvp.h"
 #include "game/meta/map/start_buttons_controller.h"
 #include "game/meta/prizes/ui_chest_reward.h"
 #include "game/world/bonus/ui_lucky_wheel.h"
@@ -72,6 +75,10 @@ bool Bot::AnswerPage() {
         if (!fingers_.Tap(page->btn_claim)) fingers_.Tap(page->btn_chest);
         return true;
     }
+    if (const UILeaderBoardManager* page = FindInScene<UILeaderBoardManager>(); page && page->btn_complete) {
+        fingers_.Tap(page->btn_complete);
+        return true;
+    }
     if (const UILuckyWheel* page = FindInScene<UILuckyWheel>()) {
         if (!fingers_.Tap(page->btn_spin)) fingers_.Tap(page->btn_nothanks);
         return true;
@@ -79,8 +86,19 @@ bool Bot::AnswerPage() {
     return false;
 }
 
+bool Bot::VisitArena() {
+    const UIMetaPVP* arena = FindInScene<UIMetaPVP>();
+    if (!arena) return false;
+    // It may have to wait for a panel that slides in, or for the reels.
+    for (const Button* next : {arena->btn_openPVPPanel, arena->btn_spin, arena->btn_play}) {
+        if (fingers_.Tap(next) || next->IsUsable()) return true;
+    }
+    return arena->img_arena->GetComponentInParents<SideMenu>()->IsOpen();
+}
+
 void Bot::UseMap() {
     fingers_.Rest();
+    if (VisitArena()) return;
     const auto* start = FindInScene<StartButtonsController>();
     if (!start || !fingers_.Tap(start->btn_start)) fingers_.Tap("Close");
 }

@@ -23,6 +23,7 @@ private:
     bool PassStartUp();
     bool FollowHand();
     bool AnswerPage();
+    bool VisitArena();
     void UseMap();
 
     Fingers fingers_;

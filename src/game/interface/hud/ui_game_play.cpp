@@ -42,18 +42,19 @@ void UIGamePlay::Describe(Fields& fields) {
 void UIGamePlay::CreationStep() {
     soulBar = FindInScene<UISoulBar>(true);
     coinPos = &txt_gold->GetObject();
-    panel_bossPanel->SetActive(false);
+    if (panel_bossPanel) panel_bossPanel->SetActive(false);
     settingsButton_->OnClick.Subscribe(this, SettingsButtonTap);
     ghosts_ = {barSoulPrefab, flights_, kGhostsPerBatch};
 
-    txt_level->text = LevelTitle();
+    if (txt_level) txt_level->text = LevelTitle();
     ShowGold();
-    ShowKeys();
     DataManager::OnCurrencyUpdate.Subscribe(this, [this] {
         if (IsSceneEnding()) return;
         if (!goldPunch_.IsActive()) goldPunch_ = Punch(*gold);
         ShowGold();
     });
+    if (!txt_key) return;
+    ShowKeys();
     DataManager::OnKeyUpdate.Subscribe(this, [this] {
         tween::Complete(*key);
         Punch(*key);
