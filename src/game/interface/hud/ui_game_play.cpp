@@ -44,7 +44,7 @@ void UIGamePlay::CreationStep() {
     coinPos = &txt_gold->GetObject();
     if (panel_bossPanel) panel_bossPanel->SetActive(false);
     settingsButton_->OnClick.Subscribe(this, SettingsButtonTap);
-    ghosts_ = {barSoulPrefab, flights_, kGhostsPerBatch};
+    if (barSoulPrefab) ghosts_ = {barSoulPrefab, flights_, kGhostsPerBatch};
 
     if (txt_level) txt_level->text = LevelTitle();
     ShowGold();

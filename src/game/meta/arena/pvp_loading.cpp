@@ -120,7 +120,8 @@ Sequence PVPLoading::Open(Handle<PVPLoading> screen) {
     co_await NextFrame();
     co_await screen->RollOpponent();
     const auto& skills = Opponent().enemyPlayerPvpSkillSystem->unlockedSkills;
-    for (int i = 0; i < std::ssize(skills); ++i) screen->skillSpiners.at(i)->BeginSpin(kTurnsOfFirstReel + i, skills[i]);
+    for (int i = 0; i < std::ssize(skills); ++i)
+        screen->skillSpiners.at(i)->BeginSpin(kTurnsOfFirstReel + i, skills[i]);
     co_await Seconds(kReadingSeconds);
     screen->GetObject().SetActive(false);
     ShowBothFighters();

@@ -60,7 +60,8 @@ void UILeaderBoardManager::Describe(Fields& fields) {
 }
 
 void UILeaderBoardManager::ShowOutcome(bool isWin, int scoreChange) const {
-    txt_outcome_->text = Localize(isWin ? "arena_won" : "arena_lost", scoreChange ? fmt::format(" {:+}", scoreChange) : "");
+    txt_outcome_->text =
+        Localize(isWin ? "arena_won" : "arena_lost", scoreChange ? fmt::format(" {:+}", scoreChange) : "");
 }
 
 void UILeaderBoardManager::BeginRankSequence(int newScore, Callback onComplete) {
