@@ -106,6 +106,32 @@ TEST_F(Enemies, ACasterKnockedOutOfItsCastCastsAgain) {
     }
 }
 
+TEST_F(Enemies, ArchersOfOneGroupDrawTogetherAndBackAwayOnlyAtHome) {
+    std::vector<Handle<EnemyBase>> archers;
+    for (int i = 0; i < 4; ++i) {
+        archers.push_back(Summon("skeletonArcher", 5));
+        archers.back()->currentEnemySpawner = nullptr;
+    }
+    const auto isDrawing = [&](int i) { return archers[i]->GetComponent<SkillSystemBase>()->isAttack; };
+    ASSERT_TRUE(StepUntil([&] { return isDrawing(0); }, 10));
+    EXPECT_TRUE(isDrawing(3));
+    EXPECT_LT(Distance(archers[0]->Position(), Player::Instance->Position()), 8);
+
+    EnemySpawner& home = *room->enemySpawners.front();
+    home.radius = 20;
+    archers[0]->currentEnemySpawner = &home;
+    StepSeconds(3);
+    EXPECT_NEAR(Distance(archers[0]->Position(), Player::Instance->Position()), 10, 1);
+}
+
+TEST_F(Enemies, AMassacreOutgrowsThePoolOfDeathEffects) {
+    std::vector<Handle<EnemyBase>> horde;
+    for (int i = 0; i < 80; ++i) horde.push_back(Summon("spiderling"));
+    for (const Handle<EnemyBase>& enemy : horde) Kill(*enemy);
+    StepSeconds(3);
+    EXPECT_EQ(DataManager::KillCount(), 80);
+}
+
 TEST_F(Enemies, AMindFlayerTeleportsWhenHitAlsoAfterATeleportWasCutShort) {
     const Handle<EnemyBase> flayer = Summon("mindflayer");
     SkillScriptable gentle;
