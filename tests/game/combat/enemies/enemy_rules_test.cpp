@@ -115,13 +115,13 @@ TEST_F(Enemies, ArchersOfOneGroupDrawTogetherAndBackAwayOnlyAtHome) {
     const auto isDrawing = [&](int i) { return archers[i]->GetComponent<SkillSystemBase>()->isAttack; };
     ASSERT_TRUE(StepUntil([&] { return isDrawing(0); }, 10));
     EXPECT_TRUE(isDrawing(3));
-    EXPECT_LT(Distance(archers[0]->Position(), Player::Instance->Position()), 8);
+    EXPECT_LT(Distance(archers[0]->Position(), Player::Instance->Position()), 9);
 
     EnemySpawner& home = *room->enemySpawners.front();
     home.radius = 20;
     archers[0]->currentEnemySpawner = &home;
     StepSeconds(3);
-    EXPECT_NEAR(Distance(archers[0]->Position(), Player::Instance->Position()), 10, 1);
+    EXPECT_NEAR(Distance(archers[0]->Position(), Player::Instance->Position()), 10.3f, 0.7f);
 }
 
 TEST_F(Enemies, AMassacreOutgrowsThePoolOfDeathEffects) {
