@@ -13,7 +13,8 @@ std::string DesktopDevice::Region() const {
         if (locale->country) region = locale->country;
     }
     SDL_free(locales);
-    return region;
+    // A bare locale names no country; that of the game's own language stands in.
+    return region.empty() ? "CN" : region;
 }
 
 void DesktopDevice::KeepScreenOn(bool isKeptOn) {

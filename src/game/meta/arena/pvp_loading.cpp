@@ -108,11 +108,14 @@ void PVPLoading::Describe(Fields& fields) {
     BIND_FIELDS(fields, player, txt_EnemyName, img_EnemyFlag, enemyCharacterBase);
 }
 
+void PVPLoading::CreationStep() {
+    player.Fill();
+    skillSpiners = GetComponentsInChildren<UISkillSpiner>();
+}
+
 void PVPLoading::FirstFrameStep() {
     UIManagerBase::Instance->GetObject().SetActive(false);
     Time::SetScale(1);
-    player.Fill();
-    skillSpiners = GetComponentsInChildren<UISkillSpiner>();
     CoroutineManager::instance->BeginCoroutine(Open(this));
 }
 

@@ -35,6 +35,7 @@ private:
 class PVPLoading : public Component {
 public:
     void Describe(Fields& fields) override;
+    void CreationStep() override;
     void FirstFrameStep() override;
 
     // Now and then a default player name; otherwise one that is taken out of the list, which is refilled when empty.
