@@ -136,9 +136,9 @@ def _round_tent(first, second):
 def healer():
     flasks = join((sphere(0.4, 6, 4).glow(color) + post(0.14, 0.65, CREAM, 5)).move(x, 1.9, 0)
                   for x, color in ((-0.4, "#ff5f6d"), (0.42, "#5fe08a")))
-    tent = _round_tent("#ffffff", "#ff8fa0") + emblems.heart().scale(1.4).rotate(x=30).move(y=6.7)
+    tent = _round_tent("#ffffff", "#ff8fa0") + emblems.heart().scale(1.2).rotate(x=40).move(0, 5.4, -1.9)
     herbs = nature.bush("#2f8f47", "#8fdc55", "#ff6f91").scale(0.7).move(-3.2, 0.3, -2.6)
-    return _plot() + tent.move(0, 0.3, 0.7) + (crate(1.5) + flasks).move(3, 0.3, -2.6) + herbs
+    return _plot() + tent.scale(0.95, 0.82, 0.95).move(0, 0.3, 0.4) + (crate(1.5) + flasks).move(3, 0.3, -2.6) + herbs
 
 
 def helper_camp():
@@ -151,8 +151,8 @@ def helper_camp():
     fire = logs + flame(1.1).move(y=0.3)
     fire += lump((0.35, 0.3, 0.35), DARK_STONE, STONE, 0, 5, 3).move(0, 0.1, 1.1).around(7)
     yard = fire.move(-2.7, 0.3, -2.4) + (target.move(y=1.7) + post(0.15, 1.5, WOOD).move(z=0.3)).move(3, 0.3, -2.4)
-    flag = masonry.banner("#e0483e").move(3.2, 0.3, 2.4)
-    return _plot() + (canvas + flap + poles).move(-0.3, 0.3, 1.5) + yard + flag
+    flag = masonry.banner("#e0483e").scale(0.8).move(3.3, 0.3, 0.4)
+    return _plot() + (canvas + flap + poles).scale(0.9).move(-0.3, 0.3, 1.1) + yard + flag
 
 
 def _building_site(color, token, emblem):

@@ -15,16 +15,16 @@ def _goblin(size, skin, tunic, ears=1.0, **changes):
     build = dict(head=(0.98, 0.8, 0.85), legs=0.8, torso=1.1, chest=0.52, waist=0.56, limbs=0.16, hunch=0.1)
     figure = rigs.biped(size, skin, tunic, skin, **(build | changes))
     face = figure.face
-    figure.put("head", face.pointed_ears(skin, ears, 0.3 * ears, 0.32, "#e9967f"), face.grin(-30))
+    figure.put("head", face.pointed_ears(skin, ears, 0.3 * ears, 0.32, "#ffc0a0"), face.grin(-30))
     figure.put("head", face.angry_eyes(darken(skin, 0.45), "#fff3a8"), face.nose(darken(skin, 0.1), 0.15, -8, 2))
     return figure
 
 
 @character("goblin")
 def goblin():
-    figure = _goblin(0.85, "#86cf3c", "#b5572f")
-    figure.put("head", figure.face.tufts("#e8512e", ((0, 62), (0, 90), (180, 58)), 0.6))
-    figure.put("hips", skirt("#b5572f", 0.55, 0.72, 0.5, (0, 0.2, 0), 8, 0.2))
+    figure = _goblin(0.85, "#f0604a", "#5a3f7a")
+    figure.put("head", figure.face.tufts("#ffd75e", ((0, 62), (0, 90), (180, 58)), 0.6))
+    figure.put("hips", skirt("#5a3f7a", 0.55, 0.72, 0.5, (0, 0.2, 0), 8, 0.2))
     figure.put("hand_r", weapons.club(1.8, 0.36, studs=BONE))
     return fighter(figure, gestures.CHOP, pace=0.45)
 
@@ -40,7 +40,7 @@ def sapper():
 
 @character("thiefGoblin")
 def thief():
-    figure = _goblin(0.8, "#6fcf9a", "#3d3a6b", shoes=INK)
+    figure = _goblin(0.8, "#8fc0f0", "#3d3a6b", shoes=INK)
     figure.put("head", figure.face.hood("#5b4bb5", GOLD))
     figure.put("hand_r", weapons.sword(1.15, 0.16))
     figure.joint("back", "chest", (0, 0.3, -0.55))
@@ -51,11 +51,11 @@ def thief():
 
 @character("hunchbackGoblin")
 def hunchback():
-    skin = "#a9b548"
+    skin = "#e0a04a"
     figure = _goblin(0.92, skin, "#7a5a8c", 0.75, chest=0.8, torso=1.4, hunch=0.6, arms=1.45, limbs=0.22, fists=0.38)
     figure.put("chest", ball("#7a5a8c", (0.95, 0.9, 0.85), (0, 0.65, -0.4)))
     for x, y, z, size in ((0.35, 1.4, -0.35, 0.5), (-0.45, 1.25, -0.6, 0.38)):
-        toadstool = turned(BONE, [(0.3, -0.2), (0.25, 0.7)], sides=5) + cap("#f0583c", (1, 0.65, 1), (0, 0.6, 0), 8, 2)
+        toadstool = turned(BONE, [(0.3, -0.2), (0.25, 0.7)], sides=5) + cap("#d63a6a", (1, 0.65, 1), (0, 0.6, 0), 8, 2)
         figure.put("chest", toadstool.place((x, y, z), (-10, 0, -45 * x), size))
     figure.put("hand_r", weapons.cleaver(1.9, "#b9b3a8"))
     return fighter(figure, gestures.BACKHAND, hit=0.5, pace=0.6)
@@ -63,7 +63,7 @@ def hunchback():
 
 @character("orc")
 def orc():
-    skin = "#3f9e6b"
+    skin = "#4a86b8"
     figure = rigs.brute(1.05, skin, skin, LEATHER, head=0.72, chest=0.98, torso=1.6, arms=1.45, limbs=0.28, fists=0.42)
     face = figure.face
     figure.put("head", face.angry_eyes(INK), face.pointed_ears(skin, 0.45, 0.2, 0.2))

@@ -19,8 +19,9 @@ from kit.model import Model
 from kit.registry import declare
 from kit.shapes import star
 
-SKIN, HAIR = "#ffcfa3", "#c9622a"
+SKIN, HAIR = "#ffcfa3", "#e08a2e"
 FACE = Face((0.86, 0.8, 0.8))
+ROUND = 16  # sides: he is seen from nearer than anybody else
 SWORD_LENGTHS = (2.2, 2.4, 2.6, 2.8, 3.0, 3.2, 3.4, 3.7)
 
 
@@ -33,7 +34,7 @@ class Tier(NamedTuple):
 
 TIERS = (
     Tier("#f0e0bd", LEATHER, WHITE, "#3f8fe8"),
-    Tier("#b0703c", "#e8c48a", WHITE, "#45b85a"),
+    Tier("#a85f34", "#e8c48a", WHITE, "#45b85a"),
     Tier("#9aa7ba", IRON, WHITE, "#3f8fe8"),
     Tier(STEEL, "#d99a45", "#7be0ff", "#e2453c"),
     Tier("#eef4fb", GOLD, "#5ce1ff", "#3566e0"),
@@ -47,17 +48,18 @@ def hero(tier):
     armour, trim, light, _ = TIERS[tier]
     bulk = 0.58 + 0.017 * tier
     figure = rigs.biped(
-        1.0, SKIN, armour, "#4a4668", shoes="#4a4668", sleeves=armour if tier < 2 else IRON,
-        gloves=(SKIN, LEATHER, LEATHER)[tier] if tier < 3 else trim, head=FACE.radii, legs=1.1, chest=bulk,
-        waist=0.5, fists=0.27 + 0.008 * tier, feet=0.2, sides=10,
+        1.0, None, armour, "#4a4668", shoes="#4a4668", sleeves=armour if tier < 2 else IRON,
+        head=FACE.radii, legs=1.1, chest=bulk, waist=0.5, fists=0, feet=0.2, sides=ROUND,
     )
-    figure.put("head", FACE.shell(HAIR, 36, -48, 1.075), FACE.round_ears(SKIN), FACE.nose(darken(SKIN, 0.06), 0.1))
+    figure.put_pair("hand_r", ball((SKIN, LEATHER, LEATHER)[tier] if tier < 3 else trim, 0.28 + 0.008 * tier, sides=10))
+    figure.put("head", ball(SKIN, FACE.radii, sides=18), FACE.shell(HAIR, 36, -48, 1.06, 18), FACE.cheeks())
+    figure.put("head", FACE.round_ears(SKIN), FACE.nose(darken(SKIN, 0.06), 0.1))
     figure.put("head", FACE.kind_eyes(darken(HAIR), 1.1, pitch=0, slant=14), FACE.smile(width=0.15))
 
-    figure.put("hips", tinted(skirt(WHITE, 0.52, 0.7, 0.5, (0, 0.22, 0))).scale(1, 1, 0.9))
-    figure.put("hips", band(LEATHER, 0.57, 0.2, (0, 0.27, 0), 10), block(GOLD, (0.26, 0.24, 0.1), (0, 0.27, 0.55)))
-    figure.put("chest", tinted(ring(WHITE, 0.44, 0.17, (0, 0.55, 0.02))))
-    rigs.add_cape(figure, WHITE, 0.3 + 0.04 * tier, 0.7 + 0.12 * tier, (0, 0.5, -0.36 - 0.012 * tier), material=TINT)
+    figure.put("hips", tinted(skirt(WHITE, 0.52, 0.7, 0.5, (0, 0.22, 0), ROUND)).scale(1, 1, 0.9))
+    figure.put("hips", band(LEATHER, 0.57, 0.2, (0, 0.27, 0), ROUND), block(GOLD, (0.26, 0.24, 0.1), (0, 0.27, 0.55)))
+    figure.put("chest", tinted(ring(WHITE, 0.44, 0.17, (0, 0.55, 0.02), 12)))
+    rigs.add_cape(figure, WHITE, 0.38 + 0.03 * tier, 0.95 + 0.085 * tier, (0, 0.5, -0.36 - 0.012 * tier), material=TINT)
     if tier >= 1:
         figure.put_pair("chest", _pauldron(tier).move(bulk + 0.08, 0.36, 0))
     if tier >= 2:
@@ -84,7 +86,7 @@ def hero(tier):
 def _pauldron(tier):
     armour, trim, light, _ = TIERS[tier]
     radius = 0.29 + 0.028 * tier
-    pad = cap(armour, (radius, radius * 0.85, radius)) + band(trim, radius * 1.06, 0.1)
+    pad = cap(armour, (radius, radius * 0.85, radius), sides=12) + band(trim, radius * 1.06, 0.1, sides=12)
     if tier in (5, 6):
         pad += fan(spike(trim, (0, radius * 0.6, 0), (0.1, radius * 2, 0), 0.14), 3, 80, "x")
     if tier in (4, 7):
@@ -124,26 +126,33 @@ def _add_motions(figure):
     figure.motions["attack"] = figure.motions["attack_0"]
 
 
+def _lock(yaw, pitch, radius):
+    """A thick lock of hair, swept up and back."""
+    root, (x, y, z) = FACE.point(yaw, pitch, 0.7), FACE.point(yaw, pitch, 1.22)
+    return strand(HAIR, [root, (x, y, z - 0.1), (x * 1.25, y + 0.3, z - 0.65)], [radius, radius * 0.85, 0], 7)
+
+
 def helmet(tier):
     armour, trim, light, _ = TIERS[tier]
     if tier == 0:
-        spots = ((0, 52), (38, 48), (-38, 48), (0, 85), (80, 58), (-80, 58), (145, 48), (-145, 48), (180, 20))
-        knot = leaf(WHITE, (0, 0.05, -0.85), (0.4, -0.35, -1.35), 0.16).mirror()
-        hair = FACE.shell(HAIR, 36, 0, 1.09) + FACE.tufts(HAIR, spots, 0.42, 0.36)
-        return hair + tinted(FACE.rim(WHITE, 33, 0, 1.08, 0.09) + knot)
+        knot = leaf(WHITE, (0, 0.05, -0.85), (0.55, -0.2, -1.6), 0.2).mirror()
+        hair = FACE.shell(HAIR, 36, 0, 1.09, ROUND) + _lock(0, 50, 0.42) + _lock(180, 62, 0.4)
+        hair += (_lock(48, 46, 0.36) + _lock(112, 42, 0.34)).mirror()
+        return hair + tinted(FACE.rim(WHITE, 33, 0, 1.08, 0.1, ROUND) + knot)
 
-    mesh = FACE.shell(armour, 32, -28, 1.17, 12) + FACE.rim(trim, 32, -28, 1.17, 0.07, 12)
+    mesh = FACE.shell(armour, 32, -28, 1.17, 18) + FACE.rim(trim, 32, -28, 1.17, 0.08, 18)
     if tier == 1:
-        feather = leaf(WHITE, (0.55, 0.55, 0.1), (0.95, 1.55, -0.7), 0.24)
-        return mesh + tinted(feather) + ball(trim, 0.16, (0.62, 0.68, 0))
+        seam = strand(trim, [FACE.point(0, pitch, 1.17) for pitch in range(34, 215, 20)], [0.11, 0.11], 4)
+        feathers = fan(leaf(WHITE, (0, 0, 0), (0, 1.3, 0), 0.3), 2, 32, "z").rotate(-50, 0, -25).move(0.6, 0.65, 0.1)
+        return mesh + seam + tinted(feathers) + ball(GOLD, 0.2, (0.64, 0.7, 0.1))
     mesh += FACE.on(74, -14, patch(armour, 0.36, 0.5, depth=0.2, sides=8), 1.05).mirror()
     if tier == 2:
-        tassel = strand(WHITE, [(0, 1.15, -0.05), (0, 1.35, -0.45), (0, 0.85, -1.1)], [0.1, 0.22, 0], 6)
+        tassel = strand(WHITE, [(0, 1.15, -0.05), (0, 1.35, -0.45), (0, 0.85, -1.1)], [0.14, 0.32, 0], 8)
         return mesh + spike(trim, (0, 0.8, 0), (0, 1.4, 0), 0.26, 6) + tinted(tassel)
 
     height = 1.03 + 0.025 * tier
     crest = [(0, 0.8, 0.5), (0, height, 0.05), (0, height - 0.15, -0.7), (0, 0.3, -1.4)]
-    mesh += tinted(strand(WHITE, crest, [0.14, 0.32, 0.3, 0], 6, 3))
+    mesh += tinted(strand(WHITE, crest, [0.14, 0.32, 0.3, 0], 8, 3))
     mesh += FACE.on(0, 42, plate(trim, [(0, -0.3), (0.26, 0.05), (0, 0.42), (-0.26, 0.05)], 0.14), 1.2)
     if tier >= 4:
         mesh += FACE.on(0, 43, gem(light, 0.14), 1.3)
@@ -190,7 +199,7 @@ def sword(tier):
 def boot(tier):
     armour, trim, light, _ = TIERS[tier]
     color, width, top = LEATHER if tier == 0 else armour, 0.31 + 0.008 * tier, 0.16 + 0.035 * tier
-    mesh = cap(color, (width, 0.42, width * 1.55), (0, -0.2, 0.14))
+    mesh = cap(color, (width, 0.42, width * 1.55), (0, -0.2, 0.14), 10)
     mesh += turned(color, [(0.25, -0.1), (0.28, top), (0, top)])
     sole = turned(darken(trim, 0.2), [(1, -0.25), (1, -0.16)], closed=True)
     mesh += sole.scale(width * 1.04, 1, width * 1.6).move(z=0.14)

@@ -57,10 +57,12 @@ void MeshBatch::Clear() {
     vertices_.clear();
     indices_.clear();
     seeThrough_.clear();
+    outlines_.clear();
 }
 
 void MeshBatch::Add(const Mesh& mesh, std::span<const Affine> bones, const Paint& paint,
                     std::span<const float> blendShapes) {
+    lastFirst_ = indices_.size();
     if (mesh.vertices.empty()) return;
     const auto base = uint32_t(vertices_.size());
     vertices_.insert(vertices_.end(), mesh.vertices.begin(), mesh.vertices.end());
@@ -87,9 +89,28 @@ void MeshBatch::Add(const Mesh& mesh, std::span<const Affine> bones, const Paint
     }
 }
 
+void MeshBatch::Outline(const Mesh& mesh, Vec3 eye) {
+    // Only triangles that face just away from the eye reach the silhouette; the rest would be drawn for nothing.
+    constexpr float kSteepest = 0.8f;
+    constexpr float kLeastArea = 0.012f;
+    const size_t base = vertices_.size() - mesh.vertices.size();
+    const Vec3 away = (vertices_.back().position - eye).Normalized();
+    for (size_t i = lastFirst_; i < indices_.size(); i += 3) {
+        const uint32_t a = indices_[i], b = indices_[i + 1], c = indices_[i + 2];
+        const Vec3 corner = vertices_[a].position;
+        const Vec3 area = Cross(vertices_[b].position - corner, vertices_[c].position - corner) / 2;
+        const float turned = Dot(area, away), squared = Dot(area, area);
+        const bool isAtEdge = turned > 0 && turned * turned < kSteepest * kSteepest * squared;
+        if (isAtEdge && squared > kLeastArea * kLeastArea && !mesh.vertices[a - base].isUnlit) {
+            outlines_.insert(outlines_.end(), {a, b, c});
+        }
+    }
+}
+
 void MeshBatch::Upload() {
     solidCount_ = int(indices_.size());
     indices_.insert(indices_.end(), seeThrough_.begin(), seeThrough_.end());
+    indices_.insert(indices_.end(), outlines_.begin(), outlines_.end());
     buffers_.Upload(vertices_, indices_, GL_STREAM_DRAW);
 }
 

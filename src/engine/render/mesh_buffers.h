@@ -39,7 +39,7 @@ struct PlacedMesh {
     Paint paint;
 };
 
-// Gathers everything small or moving into one list of triangles in the world, to be drawn with two calls. Skinning here
+// Gathers everything small or moving into one list of triangles in the world, to be drawn with three calls. Skinning here
 // is cheaper than in a software rasteriser's vertex shader, and it lifts any limit on joints.
 class MeshBatch {
 public:
@@ -47,14 +47,20 @@ public:
     // `bones` take the mesh to the world; a still mesh has just one.
     void Add(const Mesh& mesh, std::span<const Affine> bones, const Paint& paint,
              std::span<const float> blendShapes = {});
+    // Draws a line around the mesh that was added last, as it is seen from `eye`.
+    void Outline(const Mesh& mesh, Vec3 eye);
     void Upload();
 
     void DrawSolid() const { buffers_.Draw(0, solidCount_); }
     void DrawSeeThrough() const { buffers_.Draw(solidCount_, int(seeThrough_.size())); }
+    // These triangles face away, so culling must be off.
+    void DrawOutlines() const { buffers_.Draw(solidCount_ + int(seeThrough_.size()), int(outlines_.size())); }
 
 private:
     std::vector<Mesh::Vertex> vertices_;
-    std::vector<uint32_t> indices_, seeThrough_;
+    std::vector<uint32_t> indices_, seeThrough_, outlines_;
+    // Where the solid triangles of the last mesh begin.
+    size_t lastFirst_ = 0;
     int solidCount_ = 0;
     MeshBuffers buffers_;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/model_pass.h"
 
 #include "engine/animation/animator.h"
+#include "engine/animation/bone_attachment.h"
 #include "engine/animation/spring_bones.h"
 #include "engine/core/time.h"
 #include "engine/render/environment.h"
@@ -21,6 +22,11 @@ constexpr double kClockSeconds = 3600;
 bool IsScenery(const Mesh& mesh) {
     const Vec3 size = mesh.bounds.Size();
     return mesh.bindings.empty() && mesh.blendShapes.empty() && std::min(size.x, size.z) >= kLeastScenerySize;
+}
+
+// A character, or something that one wears or holds.
+bool IsFigure(const Model& model) {
+    return model.model.Data().isSkinned || model.GetComponent<BoneAttachment>();
 }
 
 Vec3 Channels(Color color) {
@@ -60,7 +66,8 @@ void AddBlobShadow(const Model& model, QuadBatch& quads) {
 ModelPass::ModelPass()
     : batchProgram_(shaders::kMeshVertex, shaders::kMeshFragment),
       sceneryProgram_(shaders::kMeshVertex, shaders::kMeshFragment, "#define SCENERY"),
-      liquidProgram_(shaders::kMeshVertex, shaders::kMeshFragment, "#define SCENERY\n#define LIQUID") {}
+      liquidProgram_(shaders::kMeshVertex, shaders::kMeshFragment, "#define SCENERY\n#define LIQUID"),
+      outlineProgram_(shaders::kOutlineVertex, shaders::kOutlineFragment) {}
 
 void ModelPass::Gather(const View& view, QuadBatch& quads) {
     batch_.Clear();
@@ -79,6 +86,7 @@ void ModelPass::Gather(const View& view, QuadBatch& quads) {
         const Vec3 reach = Vec3::One() * (mesh.bindings.empty() ? 0 : mesh.bounds.Size().Length() * kClipReach);
         if (view.frustum.Touches(Bounds{mesh.bounds.min - reach, mesh.bounds.max + reach}.Transformed(placing))) {
             AddToBatch(*model, mesh, placing, paint);
+            if (IsFigure(*model)) batch_.Outline(mesh, view.eye);
         }
         AddBlobShadow(*model, quads);
     }
@@ -119,7 +127,7 @@ void ModelPass::AddToBatch(const Model& model, const Mesh& mesh, const Affine& p
 void ModelPass::Prepare(const View& view, const Environment& environment) {
     batch_.Upload();
     shadows_.Update(scenery_, environment.keyDirection);
-    for (const gl::Program* program : {&batchProgram_, &sceneryProgram_, &liquidProgram_}) {
+    for (const gl::Program* program : {&batchProgram_, &sceneryProgram_, &liquidProgram_, &outlineProgram_}) {
         program->Use();
         glUniformMatrix4fv(program->Uniform("viewProjection"), 1, GL_FALSE, view.viewProjection.data());
         Set(*program, "eye", view.eye);
@@ -165,6 +173,10 @@ void ModelPass::DrawSolid(const View& view) const {
     glEnable(GL_CULL_FACE);
     batchProgram_.Use();
     batch_.DrawSolid();
+    glDisable(GL_CULL_FACE);
+    outlineProgram_.Use();
+    batch_.DrawOutlines();
+    glEnable(GL_CULL_FACE);
     DrawScenery(view, sceneryProgram_, Mesh::Surface::Solid);
     DrawScenery(view, liquidProgram_, Mesh::Surface::Liquid);
 }

@@ -32,7 +32,7 @@ private:
     const MeshBuffers& BuffersOf(const Mesh& mesh);
     void DrawScenery(const View& view, const gl::Program& program, Mesh::Surface surface) const;
 
-    gl::Program batchProgram_, sceneryProgram_, liquidProgram_;
+    gl::Program batchProgram_, sceneryProgram_, liquidProgram_, outlineProgram_;
     MeshBatch batch_;
     GroundShadows shadows_;
     std::map<const Mesh*, MeshBuffers> uploaded_;

@@ -95,6 +95,32 @@ void main() {
 #endif
 })";
 
+// The far side of a figure, swollen by a pixel or two, shows around it as a line. It is set back, so that small features
+// such as eyes get none.
+inline constexpr char kOutlineVertex[] = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec4 baseColor;
+uniform mat4 viewProjection;
+uniform vec3 eye;
+flat out vec4 color;
+
+void main() {
+    float distance = length(position - eye);
+    vec3 away = (position - eye) / distance;
+    vec3 outward = normalize(normal - away * dot(normal, away) * 0.9);
+    color = vec4(baseColor.rgb * 0.16 + vec3(0.09, 0.05, 0.17), 1.0);
+    gl_Position = viewProjection * vec4(position + outward * (0.03 + distance * 0.0012) + away * 0.2, 1.0);
+})";
+
+inline constexpr char kOutlineFragment[] = R"(
+flat in vec4 color;
+out vec4 pixel;
+
+void main() {
+    pixel = color;
+})";
+
 inline constexpr char kQuadVertex[] = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 corner;

@@ -15,6 +15,20 @@ void UISpeechBubble::LateStep() {
     // It only tilts, so that its lines stay level.
     const Vec3 away = Position() - camera->Position();
     GetObject().LookAt(Position() + Vec3{0, away.y, away.z});
+
+    constexpr float kFadeSeconds = 0.15f;
+    CanvasGroup& group = *GetComponent<CanvasGroup>();
+    group.alpha = Clamp01(group.alpha + (IsInTheClear(*camera) ? 1 : -1) * Time::UnscaledDelta() / kFadeSeconds);
+}
+
+bool UISpeechBubble::IsInTheClear(const Camera& camera) const {
+    // In interface units.
+    constexpr float kAbove = 250, kBelow = 300;
+    if (!camera.IsInView(Position(), 0)) return false;
+    const Box words = ScreenBox(bubbleText->GetObject());
+    const float unit = Screen::UnitScale();
+    return words.min.x > 0 && words.max.x < Screen::Width() && words.min.y > kBelow * unit &&
+           words.max.y < Screen::Height() - kAbove * unit;
 }
 
 void UISpeechBubble::SetText(std::string_view locaKey, bool warning) {

@@ -1,8 +1,13 @@
-// The bubble over a figure in the world (template UI/SpeechBubble). It turns to the camera, and grows with its text.
+// The bubble over a figure in the world (template UI/SpeechBubble). It turns to the camera, grows with its text,
+// and fades out where the edge of the screen or the HUD would cut it.
 #pragma once
 
 #include "engine/ui/widgets.h"
 #include "game/prelude.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace game {
 
@@ -21,6 +26,8 @@ public:
     Handle<Text> bubbleText;
 
 private:
+    bool IsInTheClear(const Camera& camera) const;
+
     // The text wraps at this width, in interface units.
     float widestLine_ = 400;
     std::optional<Vec3> imageStartScale_;
