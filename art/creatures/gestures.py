@@ -36,6 +36,11 @@ CHOP = Gesture(
     _LUNGE | _SHIELD_BACK
     | dict(chest=(26, -25, 0), head=(-25, 18, 0), hand_r_at=(0.4, 0, 1.15), hand_r=(72, 20, 0), root_size=squash(0.07)),
 )
+# From over the shoulder and across the body, so that its arc shows from above.
+CLEAVE = Gesture(
+    SLASH.windup | dict(chest=(-14, 60, 10), hand_r_at=(0.85, 0.7, -0.1), hand_r=(28, 115, 0)),
+    SLASH.blow | dict(chest=(22, -58, -8), hand_r_at=(0.05, -0.2, 1.15), hand_r=(74, -18, 0)),
+)
 THRUST = Gesture(
     _LEAN_BACK | _SHIELD_UP
     | dict(chest=(-6, 45, 0), head=(-8, -38, 0), hand_r_at=(0.65, -0.25, -0.35), hand_r=(88, -45, 0)),

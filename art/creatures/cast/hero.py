@@ -108,10 +108,10 @@ def _add_motions(figure):
     figure.motions = {
         "idle": moves.idle(figure, 1.6),
         "stroll": moves.walk(figure, 0.7, 0.6),
-        "walk": moves.walk(figure, 0.44, 1.3),
+        "walk": moves.walk(figure, 0.38, 1.42),
         "attack_0": swing(quick(gestures.SLASH, 0.25)),
         "attack_1": swing(quick(gestures.BACKHAND, 0.25)),
-        "attack_2": swing(quick(gestures.CHOP, 0.27)),
+        "attack_2": swing(quick(gestures.CLEAVE, 0.27)),
         "cast": as_skill(quick(gestures.RAISE, 0.35, 0.2)),
         "cast_thrust": as_skill(quick(gestures.THRUST, 0.32, 0.18)),
         "cast_throw": as_skill(quick(gestures.THROW, 0.32)),
@@ -126,18 +126,19 @@ def _add_motions(figure):
     figure.motions["attack"] = figure.motions["attack_0"]
 
 
-def _lock(yaw, pitch, radius):
-    """A thick lock of hair, swept up and back."""
-    root, (x, y, z) = FACE.point(yaw, pitch, 0.7), FACE.point(yaw, pitch, 1.22)
-    return strand(HAIR, [root, (x, y, z - 0.1), (x * 1.25, y + 0.3, z - 0.65)], [radius, radius * 0.85, 0], 7)
+def _lock(side, height, radius):
+    """A thick lock of hair, swept back from the brow."""
+    tip = (side * 1.5, height * 1.3, -0.6 - 0.35 * height)
+    path = [(side * 0.6, height * 0.5, 0.62), (side, height * 0.8, 0), tip]
+    return strand(HAIR, path, [radius * 0.6, radius, 0], 8, 3)
 
 
 def helmet(tier):
     armour, trim, light, _ = TIERS[tier]
     if tier == 0:
         knot = leaf(WHITE, (0, 0.05, -0.85), (0.55, -0.2, -1.6), 0.2).mirror()
-        hair = FACE.shell(HAIR, 36, 0, 1.09, ROUND) + _lock(0, 50, 0.42) + _lock(180, 62, 0.4)
-        hair += (_lock(48, 46, 0.36) + _lock(112, 42, 0.34)).mirror()
+        hair = FACE.shell(HAIR, 36, 0, 1.09, ROUND) + _lock(0, 1.0, 0.46)
+        hair += (_lock(0.45, 0.84, 0.38) + _lock(0.72, 0.5, 0.28)).mirror()
         return hair + tinted(FACE.rim(WHITE, 33, 0, 1.08, 0.1, ROUND) + knot)
 
     mesh = FACE.shell(armour, 32, -28, 1.17, 18) + FACE.rim(trim, 32, -28, 1.17, 0.08, 18)

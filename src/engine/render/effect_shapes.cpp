@@ -118,6 +118,8 @@ Vec3 Between(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float t) {
 void AddTrail(const View& view, const Trail& trail, QuadBatch& quads) {
     // A blade turns far in one frame, so its arc is filled in.
     constexpr int kBladeSteps = 4;
+    // The arc shows in front of the bodies that it cuts through.
+    constexpr float kBladeLead = 3;
     const std::vector<Trail::Sample>& samples = trail.Samples();
     const int last = int(samples.size()) - 1;
     if (last < 1 || !view.frustum.Touches(Bounds::Around(samples.back().tip, kEffectReach))) return;
@@ -132,7 +134,8 @@ void AddTrail(const View& view, const Trail& trail, QuadBatch& quads) {
         const Vec3 tip = Between(near(-1).tip, near(0).tip, near(1).tip, near(2).tip, t);
         if (trail.IsBlade()) {
             const Vec3 base = Between(near(-1).base, near(0).base, near(1).base, near(2).base, t);
-            rungs.push_back({Lerp(base, tip, age * 0.7f), tip, color.WithAlpha(color.a * 0.15f), color});
+            rungs.push_back({view.Nearer(Lerp(base, tip, age * 0.7f), kBladeLead), view.Nearer(tip, kBladeLead),
+                             color.WithAlpha(color.a * 0.15f), color});
         } else {
             const float width = trail.width * std::abs(trail.GetObject().Scale().x) * (1 - Clamp01(age) * 0.8f);
             const Vec3 side = Cross(near(1).tip - near(-1).tip, view.forward).Normalized() * width / 2;

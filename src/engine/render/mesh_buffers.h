@@ -39,8 +39,8 @@ struct PlacedMesh {
     Paint paint;
 };
 
-// Gathers everything small or moving into one list of triangles in the world, to be drawn with three calls. Skinning here
-// is cheaper than in a software rasteriser's vertex shader, and it lifts any limit on joints.
+// Gathers everything small or moving into one list of triangles in the world, to be drawn with three calls. Skinning
+// here is cheaper than in a software rasteriser's vertex shader, and it lifts any limit on joints.
 class MeshBatch {
 public:
     void Clear();

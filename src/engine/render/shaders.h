@@ -95,8 +95,8 @@ void main() {
 #endif
 })";
 
-// The far side of a figure, swollen by a pixel or two, shows around it as a line. It is set back, so that small features
-// such as eyes get none.
+// The far side of a figure, swollen by a pixel or two, shows around it as a line. It is set back, so that small
+// features such as eyes get none.
 inline constexpr char kOutlineVertex[] = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
