@@ -17,7 +17,6 @@ constexpr float kGold = 100000;
 }  // namespace
 
 REGISTER_COMPONENT(KrvCheater);
-REGISTER_COMPONENT(DebugCheckManager);
 
 void KrvCheater::Describe(Fields& fields) {
     BIND_FIELDS(fields, OprateNode, LevelNumInput, btn_close, btn_jumpLevel, btn_goTo, btn_addGold);
@@ -62,11 +61,6 @@ Sequence KrvCheater::reloadScene() {
     LoadSceneInBackground("Empty");
     co_await Seconds(1);
     LoadScene(scene);
-}
-
-void DebugCheckManager::CreationStep() {
-    MakePersistent(GetObject());
-    clearBtn_->OnClick.Subscribe(this, &DebugCheckManager::ClearButtonClick);
 }
 
 }  // namespace game

@@ -31,18 +31,4 @@ private:
     double heldSeconds_ = 0;
 };
 
-// A log on the screen, for debugging on a device: copy the template "Services/DebugLog" and feed it.
-class DebugCheckManager : public Component {
-public:
-    void Describe(Fields& fields) override { BIND_FIELDS(fields, DebugText, clearBtn_); }
-    void CreationStep() override;
-
-    void HandleException(const std::string& logString) { DebugText->text += "\n" + logString; }
-    void ClearButtonClick() { DebugText->text.clear(); }
-
-private:
-    Handle<Text> DebugText;
-    Handle<Button> clearBtn_;
-};
-
 }  // namespace game

@@ -35,6 +35,8 @@ public:
     static bool HasRewardVideo();
     static void Btn_moreExciting();
     static void ExitGame();
+    // In game time, and across scene changes.
+    void delayCall(Callback callBack, float delay) { After(delay, std::move(callBack)); }
 
     // The host's notices.
     void Jave_Nodebug(std::string_view isDebug);

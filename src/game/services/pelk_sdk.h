@@ -19,6 +19,10 @@ public:
         Init(appId, appKey, false, std::move(onInit));
     }
     static void Init(const std::string& appId, OnInitDelegate onInit) { Init(appId, {}, false, std::move(onInit)); }
+    // Only for a real bool: a literal key would convert to one.
+    static void Init(const std::string& appId, std::same_as<bool> auto debug, OnInitDelegate onInit) {
+        Init(appId, {}, debug, std::move(onInit));
+    }
     static bool isInit();
 
     static void Track(const TrackEvent& event);

@@ -23,6 +23,14 @@ struct GamingPlatformTable {
     std::string privacyPolicyAddress, userAgreementAddress;
 };
 
+// For a build that carries the settings of several channels and picks one by its place.
+struct SerGamingPlatformStru {
+    const GamingPlatformTable& getCurgamingPlatformStruct() const { return gamingPlatforms.at(CurgamingPlatformType); }
+
+    int CurgamingPlatformType = 0;
+    std::vector<GamingPlatformTable> gamingPlatforms;
+};
+
 class SDKTableScene : public Component {
 public:
     void Describe(Fields& fields) override { BIND_FIELDS(fields, CurSDKTable); }

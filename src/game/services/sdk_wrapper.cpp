@@ -1,7 +1,6 @@
 #include "game/services/sdk_wrapper.h"
 
 #include "engine/audio/audio.h"
-#include "game/foundation/saves/data_manager.h"
 #include "game/foundation/utilities/singleton.h"
 #include "game/services/krv_ad_manager.h"
 #include "game/services/krv_analysis.h"
@@ -26,8 +25,6 @@ void SDKWrapper::ShowRewarded(const std::string& placementName, Callback finishe
 }
 
 void SDKWrapper::ShowInterstitial(Callback closeAction) {
-    if (DataManager::CurrentLevel() < 0) return closeAction();
-
     KRVAdManager& ads = *KRVAdManager::Instance;
     Audio::SetListenerVolume(0);
     Time::SetScale(0);

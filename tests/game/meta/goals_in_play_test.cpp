@@ -116,6 +116,14 @@ protected:
         }
     }
 
+    static std::map<std::string, std::pair<float, int>> Achievements() {
+        std::map<std::string, std::pair<float, int>> states;
+        for (const AchievementBase* goal : AchievementManager::instance->ActiveAchievementBases) {
+            states[goal->GetTaskName()] = {goal->count(), goal->level()};
+        }
+        return states;
+    }
+
     SkillScriptable* skill = Asset<SkillScriptable>::Load("Skills#whirlwind");
 };
 
@@ -143,8 +151,16 @@ TEST_F(GoalsInPlay, EachIsAdvancedByItsEventAndClaimed) {
     EXPECT_THAT(unclaimed, testing::UnorderedElementsAre("kill_enemy_spiderling", "kill_enemy_skeletonArcher",
                                                          "kill_boss_minatourBoss", "kill_boss_spiderBoss",
                                                          "kill_boss_dragonBoss"));
-    Play("tap TaskWindow/Close");
+    Play("wait 1 \n tap TaskWindow/Close");
     EXPECT_EQ(Time::Scale(), 1);
+
+    // Goals keep nothing but saved values, so a new scene finds what a new launch would.
+    const auto before = Achievements();
+    LoadScene("MetaScene");
+    Step(3);
+    EXPECT_EQ(Achievements(), before);
+    EXPECT_THAT(DailyTaskManager::instance->ActiveTasks, testing::IsEmpty());
+    EXPECT_FALSE(DailyTaskManager::instance->ActiveSpecialTask);
 }
 
 }  // namespace

@@ -1,12 +1,24 @@
 #include "game/foundation/data/difficulty_data.h"
 
+#include "game/foundation/data/item_data.h"
+#include "game/foundation/data/remote_data.h"
 #include "game/foundation/data/upgrade_data.h"
+#include "game/foundation/saves/data_manager.h"
 
 namespace game {
 namespace {
 
 int HighestItemLevel() {
     return UpgradeManager::instance->upgradeData->maxEquipmentUpgrade;
+}
+
+// Helmet and boots share the bonus of the equipped armour.
+float EquippedFactor(ItemType type) {
+    if (!RemoteData::IS_BLACKSMITH_UI_SEPARATED_VERSION || !ItemManager::Instance) return 1;
+    const int percent = type == ItemType::sword
+                            ? ItemManager::Instance->GetItemPercentage(type, DataManager::SwordId())
+                            : ItemManager::Instance->GetItemPercentage(ItemType::armor, DataManager::ArmorId());
+    return 1 + float(percent) / 100;
 }
 
 }  // namespace
@@ -50,11 +62,12 @@ void DifficultyData::Describe(Fields& fields) {
 }
 
 float DifficultyData::GetArmor(int level, ItemType type) const {
+    const float factor = EquippedFactor(type);
     switch (type) {
-        case ItemType::armor: return Grown(armorBase, armorPlayerMultiplier, level - 1);
-        case ItemType::helmet: return Grown(helmetBase, armorPlayerMultiplier, level - 1);
-        case ItemType::boots: return Grown(bootsBase, armorPlayerMultiplier, level - 1);
-        case ItemType::sword: return Grown(swordBase, swordPlayerMultiplier, level - 1);
+        case ItemType::armor: return Grown(armorBase * factor, armorPlayerMultiplier, level - 1);
+        case ItemType::helmet: return Grown(helmetBase * factor, armorPlayerMultiplier, level - 1);
+        case ItemType::boots: return Grown(bootsBase * factor, armorPlayerMultiplier, level - 1);
+        case ItemType::sword: return Grown(swordBase * factor, swordPlayerMultiplier, level - 1);
         default: return 0;
     }
 }

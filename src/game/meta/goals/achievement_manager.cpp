@@ -5,6 +5,7 @@
 #include "game/foundation/utilities/singleton.h"
 #include "game/meta/goals/achievements.h"
 #include "game/meta/goals/daily_task_manager.h"
+#include "game/meta/prizes/ui_prize_gold.h"
 
 namespace game {
 
@@ -20,6 +21,8 @@ void AchievementManager::CreationStep() {
 
 void AchievementManager::FirstFrameStep() {
     if (DataManager::MaxOpenedMap() <= 0) return;
+    // A frame later, when the goals that count gold are listening.
+    After(0, UIPrizeGold::PayArrears);
     for (const auto& kind : AchievementBases) ActiveAchievementBases.push_back(kind.Instantiate(&GetObject()));
 
     const auto addHunt = [this](EnemyType type, bool isBoss) {

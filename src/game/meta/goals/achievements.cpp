@@ -2,6 +2,7 @@
 
 #include "game/combat/characters/death_data.h"
 #include "game/combat/characters/player/player.h"
+#include "game/combat/enemies/enemy_names.h"
 #include "game/foundation/saves/data_manager.h"
 #include "game/foundation/utilities/concat.h"
 #include "game/foundation/utilities/singleton.h"
@@ -143,6 +144,10 @@ void KillSpecificAchievement::SetSubject(EnemyType enemyType, bool isBoss) {
 
 void KillSpecificAchievement::SetProgress(const DeathData& death) {
     if (death.isBoss == isBoss_ && death.enemyType == enemyType_) Advance();
+}
+
+Sprite KillSpecificAchievement::GetIcon() const {
+    return EnemyPortrait(enemyType_);
 }
 
 std::string KillSpecificAchievement::GetText() const {

@@ -32,7 +32,7 @@ public:
     void SetSubject(EnemyType enemyType, bool isBoss);
     void SetProgress(const DeathData& death);
     std::string GetText() const override;
-    Sprite GetIcon() const override { return EnemyPortrait(enemyType_); }
+    Sprite GetIcon() const override;
 
 private:
     static Kind KindFor(EnemyType enemyType, bool isBoss);

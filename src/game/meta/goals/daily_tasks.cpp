@@ -1,6 +1,7 @@
 #include "game/meta/goals/daily_tasks.h"
 
 #include "game/combat/enemies/enemy_holder.h"
+#include "game/combat/enemies/enemy_names.h"
 #include "game/combat/skills/skill_scriptable.h"
 #include "game/foundation/data/upgrade_data.h"
 #include "game/foundation/game_play_manager.h"

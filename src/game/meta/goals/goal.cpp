@@ -1,7 +1,6 @@
 #include "game/meta/goals/goal.h"
 
 #include "game/combat/enemies/enemy_holder.h"
-#include "game/foundation/game_play_manager.h"
 #include "game/foundation/saves/data_manager.h"
 #include "game/foundation/saves/saved.h"
 #include "game/foundation/text/localization.h"
@@ -66,14 +65,6 @@ void Goal::CountDeaths(std::function<bool(const DeathData&)> counts) {
                                                          [this, counts = std::move(counts)](const DeathData& death) {
                                                              if (counts(death)) Advance();
                                                          });
-}
-
-std::string EnemyName(EnemyType type, bool isBoss) {
-    return Localize(GamePlayManager::Instance->enemyNameData->GetEnemyLocalizationKeyByType(type, isBoss));
-}
-
-Sprite EnemyPortrait(EnemyType type) {
-    return Sprite(Concat("portraits/", type));
 }
 
 }  // namespace game

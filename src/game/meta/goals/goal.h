@@ -50,9 +50,4 @@ protected:
     void CountDeaths(std::function<bool(const DeathData&)> counts);
 };
 
-enum class EnemyType;
-
-std::string EnemyName(EnemyType type, bool isBoss);
-Sprite EnemyPortrait(EnemyType type);
-
 }  // namespace game

@@ -29,7 +29,7 @@ void UIGoalRow::Show(const Goal& goal, float count, float target, float prize) c
 
 void UIGoalRow::Pay(float prize) const {
     PlayOnce(UITaskController::instance->ClaimSound);
-    UIPrizeGold::Pay(prize, GetObject());
+    UIPrizeGold::PayClaimed(prize, GetObject());
 }
 
 }  // namespace game

@@ -2,14 +2,13 @@
 
 #include "game/foundation/data/level_list.h"
 #include "game/foundation/saves/data_manager.h"
-#include "game/foundation/touch_manager.h"
 #include "game/foundation/utilities/singleton.h"
 #include "game/meta/map/meta_enenmy_holder.h"
 #include "game/meta/map/meta_island.h"
+#include "game/meta/map/meta_island_touch_controller.h"
 #include "game/meta/map/meta_map_controls.h"
 #include "game/meta/meta_data.h"
 #include "game/meta/panels/slide_manager.h"
-#include "game/services/krv_ad_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 
 namespace game {
@@ -17,12 +16,10 @@ namespace {
 
 constexpr int kIslandsBeyondReach = 4;
 constexpr float kIslandsPerSecond = 20;
-constexpr float kSecondsBetweenSteps = 0.2f;
 
 }  // namespace
 
 REGISTER_COMPONENT(MetaIslandManager);
-REGISTER_COMPONENT(MetaIslandTouchController);
 
 void MetaIslandManager::Describe(Fields& fields) {
     BIND_FIELDS(fields, metaIsland, CurvedLevelList, CameraContainers, DistanceBetweenMaps);
@@ -37,7 +34,6 @@ void MetaIslandManager::FirstFrameStep() {
     if (!TutorialManager::AllDone()) DataManager::SetIsFirstOpened(true);
     DataManager::SetIsMetaOpenedBefore(true);
     DataManager::SetMetaEnterCount(DataManager::MetaEnterCount() + 1);
-    KRVAdManager::ShowBanner();
     UpdateLevelText();
 }
 
@@ -114,29 +110,6 @@ void MetaIslandManager::CloseViewExceptSelected() {
 
 void MetaIslandManager::CloseAllIslands() {
     for (MetaIsland* island : SpawnedIslands) island->GetObject().SetActive(false);
-}
-
-void MetaIslandTouchController::Describe(Fields& fields) {
-    BIND_FIELDS(fields, Sensivity);
-}
-
-void MetaIslandTouchController::MapSelectMenuOn() {
-    MetaIslandManager::Instance->OpenIslandSelectView();
-}
-
-void MetaIslandTouchController::SubscribeOnTouchMove() {
-    UnSubscribeOnTouchMove();
-    TouchManager::Instance->onTouchMoved.Subscribe(this, &MetaIslandTouchController::OnTouchMoved);
-}
-
-void MetaIslandTouchController::UnSubscribeOnTouchMove() {
-    TouchManager::Instance->onTouchMoved.Unsubscribe(this);
-}
-
-void MetaIslandTouchController::OnTouchMoved(const TouchInput& touch) {
-    if (touch.DeltaScreenPosition.Length() <= Sensivity || Time::PreciseNow() <= activateDelay_) return;
-    activateDelay_ = Time::PreciseNow() + kSecondsBetweenSteps;
-    MetaIslandManager::Instance->MoveOtherIsland(touch.DeltaScreenPosition.y > 0);
 }
 
 }  // namespace game

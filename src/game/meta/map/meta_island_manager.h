@@ -8,7 +8,6 @@ namespace game {
 
 class MetaIsland;
 struct LevelList;
-struct TouchInput;
 
 class MetaIslandManager : public Component {
 public:
@@ -45,23 +44,6 @@ private:
     void SetupSettings();
     void MoveCamera();
     void UpdateLevelText() const;
-};
-
-// Opens the select view from the map button, and turns swipes into steps while it is open. Beside the manager.
-class MetaIslandTouchController : public Component {
-public:
-    void Describe(Fields& fields) override;
-
-    void MapSelectMenuOn();
-    void SubscribeOnTouchMove();
-    void UnSubscribeOnTouchMove();
-    void OnTouchMoved(const TouchInput& touch);
-
-    // The least way of a finger in one frame that counts as a swipe, in pixels.
-    float Sensivity = 0;
-
-private:
-    double activateDelay_ = 0;
 };
 
 }  // namespace game

@@ -2,11 +2,11 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/combat/enemies/enemy_data.h"
-#include "game/foundation/game_play_manager.h"
+#include "game/combat/enemies/enemy_names.h"
 #include "game/foundation/text/localization.h"
 #include "game/foundation/utilities/singleton.h"
 #include "game/meta/map/meta_island_manager.h"
+#include "game/meta/map/meta_island_touch_controller.h"
 
 namespace game {
 namespace {
@@ -54,7 +54,7 @@ void MetaLevelLabel::CreationStep() {
 
 void MetaLevelLabel::Show(int level, EnemyType boss) const {
     LevelLabel_text->text = Localize("ui_level", level + 1);
-    bossName->text = Localize(GamePlayManager::Instance->enemyNameData->GetEnemyLocalizationKeyByType(boss, true));
+    bossName->text = EnemyName(boss, true);
 }
 
 void MetaMapButton::CreationStep() {

@@ -3,6 +3,7 @@
 #include "engine/ui/rect.h"
 #include "game/foundation/audio/sound_holder.h"
 #include "game/foundation/saves/data_manager.h"
+#include "game/foundation/saves/saved.h"
 #include "game/interface/hud/ui_currency_animation_controller.h"
 #include "game/interface/hud/ui_currency_manager.h"
 
@@ -16,15 +17,42 @@ constexpr float kFlightSeconds = 0.4f;
 constexpr float kScaleLead = 0.05f;
 constexpr float kArrivalScale = 0.2f;
 
+const SavedFloat kArrears("UnpaidPrizeGold");
+
 }  // namespace
 
 REGISTER_COMPONENT(UIPrizeGold);
 
 void UIPrizeGold::Pay(float value, const Object& source, Callback onComplete, int goldCount) {
+    Burst(value, source, std::move(onComplete), goldCount);
+}
+
+void UIPrizeGold::PayClaimed(float value, const Object& source) {
+    Burst(value, source, {}, kUsualCoinCount).isClaimed_ = true;
+    SaveArrears();
+}
+
+void UIPrizeGold::PayArrears() {
+    const float arrears = kArrears.Get();
+    if (arrears <= 0) return;
+    kArrears.Set(0);
+    DataManager::SetCurrency(DataManager::Currency() + arrears);
+}
+
+void UIPrizeGold::SaveArrears() {
+    double arrears = 0;
+    for (const UIPrizeGold* effect : FindAllInScene<UIPrizeGold>(true)) {
+        if (effect->isClaimed_ && effect->coinsLeft_ > 0) arrears += effect->unpaid_;
+    }
+    kArrears.Set(float(arrears));
+}
+
+UIPrizeGold& UIPrizeGold::Burst(float value, const Object& source, Callback onComplete, int goldCount) {
     const Handle<UIPrizeGold> effect = UICurrencyAnimationController::instance->InstantiateGoldAnimation();
     SetScreenPosition(effect->GetObject(), ScreenCentre(source));
     effect->StartAnimation(value, goldCount, ScreenCentre(*UICurrencyManager::instance->goldTransform),
                            std::move(onComplete));
+    return *effect;
 }
 
 void UIPrizeGold::Describe(Fields& fields) {
@@ -32,7 +60,7 @@ void UIPrizeGold::Describe(Fields& fields) {
 }
 
 void UIPrizeGold::DestroyStep() {
-    if (coinsLeft_ > 0) Credit(unpaid_);
+    if (std::exchange(coinsLeft_, 0) > 0) Credit(unpaid_);
 }
 
 void UIPrizeGold::StartAnimation(float value, int goldCount, Vec2 targetPos, Callback onComplete) {
@@ -79,6 +107,7 @@ void UIPrizeGold::Credit(double amount) {
     const float before = DataManager::Currency();
     const auto after = float(before + amount);
     unpaid_ -= double(after) - before;
+    if (isClaimed_) SaveArrears();
     DataManager::SetCurrency(after);
 }
 

@@ -12,6 +12,10 @@ public:
 
     // Makes a copy of the effect at `source`, an object of the interface or the world, and starts it.
     static void Pay(float value, const Object& source, Callback onComplete = {}, int goldCount = kUsualCoinCount);
+    // The same for a prize whose claim is saved already. What is still in the air is saved too, so a kill loses none.
+    static void PayClaimed(float value, const Object& source);
+    // Credits what an earlier launch left in the air. Call it before any prize can be claimed in the scene.
+    static void PayArrears();
 
     void Describe(Fields& fields) override;
     void DestroyStep() override;
@@ -22,6 +26,9 @@ public:
     Template<> coin;
 
 private:
+    static UIPrizeGold& Burst(float value, const Object& source, Callback onComplete, int goldCount);
+    static void SaveArrears();
+
     Sequence LaunchCoins(int count, Vec2 targetPos);
     void Fly(Object& gold, Vec2 targetPos);
     void Arrive(Object& gold);
@@ -30,6 +37,7 @@ private:
     float share_ = 0;
     double unpaid_ = 0;
     int coinsLeft_ = 0;
+    bool isClaimed_ = false;
     Callback onComplete_;
 };
 
