@@ -1,16 +1,13 @@
 #include "game/interface/ui_manager.h"
 
+#include "engine/ui/image.h"
 #include "game/combat/characters/helper/helper_manager.h"
 #include "game/combat/enemies/boss/ui_boss_review.h"
 #include "game/foundation/data/remote_data.h"
 #include "game/foundation/game_play_manager.h"
-#include "game/interface/hud/ui_currency_manager.h"
-#include "game/interface/hud/ui_game_play.h"
 #include "game/interface/rewards/rewarded_manager.h"
-#include "game/interface/settings_ui.h"
 #include "game/interface/ui_game_start.h"
 #include "game/interface/ui_revive.h"
-#include "game/meta/prizes/ui_chest_reward.h"
 #include "game/tutorial/tutorial_manager.h"
 
 namespace game {
@@ -30,10 +27,6 @@ void UIManager::CreationStep() {
     UIManagerBase::CreationStep();
     if (Instance != this) return;
     BossReviewUI = GetComponentInChildren<UIBossReview>(true);
-    ShowPage(uiChestReward, false);
-    ShowPage(uiGamePlay, false);
-    ShowPage(uiRevive, false);
-    ShowPage(settingsUI, false);
     ShowPage(BossReviewUI, false);
 }
 
@@ -48,25 +41,9 @@ Sequence UIManager::StartGameNextFrame() {
 }
 
 void UIManager::GameStarted() {
-    ShowPage(uiTutorial, true);
+    UIManagerBase::GameStarted();
     ShowPage(uiGameStart, false);
-    ShowPage(uiGamePlay, true);
     if (uiTutorial) uiTutorial->StartTutorial();
-}
-
-void UIManager::Relive() {
-    ShowPlayPages(true);
-}
-
-void UIManager::ShowPlayPages(bool areShown) {
-    ShowPage(uiGamePlay, areShown);
-    ShowPage(uiTutorial, areShown);
-    ShowPage(currencyManagerUI, areShown);
-}
-
-void UIManager::SetActiveChestReward(bool isActive, Chest* chest, Callback onComplete) {
-    ShowPage(uiChestReward, isActive);
-    if (isActive) uiChestReward->Init(chest, std::move(onComplete));
 }
 
 void UIManager::BeginTeleport(Callback onScreenClosed, Callback onScreenOpened) {
@@ -94,13 +71,6 @@ void UIManager::GameEndedWithRewarded() {
         ShowPage(uiRevive, true);
         uiRevive->StartCountdown();
     });
-}
-
-void UIManager::GameEnded(bool isWin) {
-    ShowPage(uiRevive, false);
-    ShowPage(uiGamePlay, false);
-    ShowPage(uiTutorial, false);
-    After(gameEndDelayTime / 3, [] { GamePlayManager::Instance->LoadMainMenu(false); });
 }
 
 REGISTER_COMPONENT(UIManager);

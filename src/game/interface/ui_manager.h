@@ -16,10 +16,7 @@ public:
     void FirstFrameStep() override;
 
     void GameStarted() override;
-    void Relive() override;
-    void SetActiveChestReward(bool isActive, Chest* chest, Callback onComplete) override;
     void BeginTeleport(Callback onScreenClosed, Callback onScreenOpened) override;
-    void GameEnded(bool isWin) override;
     void GameEndedWithRewarded() override;
 
     Handle<UIGameStart> uiGameStart;
@@ -28,7 +25,6 @@ public:
 
 private:
     Sequence StartGameNextFrame();
-    void ShowPlayPages(bool areShown);
 };
 
 }  // namespace game

@@ -25,6 +25,10 @@ void UIManagerBase::CreationStep() {
     uiTutorial = GetComponentInChildren<TutorialManager>(true);
     currencyManagerUI = GetComponentInChildren<UICurrencyManager>(true);
     settingsUI = GetComponentInChildren<SettingsUI>(true);
+    ShowPage(uiChestReward, false);
+    ShowPage(uiGamePlay, false);
+    ShowPage(uiRevive, false);
+    ShowPage(settingsUI, false);
 }
 
 void UIManagerBase::FirstFrameStep() {
@@ -33,6 +37,29 @@ void UIManagerBase::FirstFrameStep() {
     play.OnGameStart.Subscribe(this, &UIManagerBase::GameStarted);
     play.OnLevelEnd.Subscribe(this, &UIManagerBase::GameEnded);
     play.OnLevelEndWithReward.Subscribe(this, &UIManagerBase::GameEndedWithRewarded);
+}
+
+void UIManagerBase::GameStarted() {
+    ShowPage(uiTutorial, true);
+    ShowPage(uiGamePlay, true);
+}
+
+void UIManagerBase::ShowPlayPages(bool areShown) {
+    ShowPage(uiGamePlay, areShown);
+    ShowPage(uiTutorial, areShown);
+    ShowPage(currencyManagerUI, areShown);
+}
+
+void UIManagerBase::SetActiveChestReward(bool isActive, Chest* chest, Callback onComplete) {
+    ShowPage(uiChestReward, isActive);
+    if (isActive) uiChestReward->Init(chest, std::move(onComplete));
+}
+
+void UIManagerBase::GameEnded() {
+    ShowPage(uiRevive, false);
+    ShowPage(uiGamePlay, false);
+    ShowPage(uiTutorial, false);
+    After(gameEndDelayTime / 3, [] { GamePlayManager::Instance->LoadMainMenu(false); });
 }
 
 void UIManagerBase::OpenSettingsUI() {

@@ -28,11 +28,12 @@ public:
     void CreationStep() override;
     void FirstFrameStep() override;
 
-    virtual void GameStarted() = 0;
-    virtual void Relive() = 0;
-    virtual void SetActiveChestReward(bool isActive, Chest* chest, Callback onComplete) {}
+    virtual void GameStarted();
+    void Relive() { ShowPlayPages(true); }
+    virtual void SetActiveChestReward(bool isActive, Chest* chest, Callback onComplete);
     virtual void BeginTeleport(Callback onScreenClosed, Callback onScreenOpened) {}
-    virtual void GameEnded(bool isWin) = 0;
+    // Leaves for the map as after a loss. A win never comes this way: it goes straight to the play manager.
+    void GameEnded();
     // The player died.
     virtual void GameEndedWithRewarded() = 0;
 
@@ -54,6 +55,8 @@ public:
 protected:
     // Shows or hides a page's object, if the scene has that page.
     static void ShowPage(Component* page, bool isShown);
+    // The HUD, the tutorial's layer and the gold counter.
+    void ShowPlayPages(bool areShown);
 };
 
 }  // namespace game

@@ -111,7 +111,11 @@ void UIRevive::ReturnToPlay() {
     GetObject().SetActive(false);
     btn_no->GetObject().SetActive(false);
     RewardedManager::instance->Revive();
-    if (HelperBase* helper = FindInScene<HelperBase>()) helper->SetPlayer();
+    // The helper is hidden if the player fell at the vendor's.
+    if (HelperBase* helper = FindInScene<HelperBase>(true)) {
+        helper->GetObject().SetActive(true);
+        helper->SetPlayer();
+    }
 }
 
 void UIRevive::Decline() {

@@ -6,6 +6,7 @@
 #include "engine/content/files.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/flags.h"
+#include "game/foundation/utilities/lists.h"
 #include "game/foundation/utilities/singleton.h"
 
 namespace game {
@@ -46,10 +47,7 @@ const FlagData& UserDataManager::PlayerFlag() const {
 
 std::string UserDataManager::GetRandomName() {
     if (unusedNames_.empty()) unusedNames_ = PlayerNameList;
-    std::swap(Random.Pick(unusedNames_), unusedNames_.back());
-    std::string name = std::move(unusedNames_.back());
-    unusedNames_.pop_back();
-    return name;
+    return TakeRandom(unusedNames_);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/interface/shops/blacksmith/blacksmith_item_menu_controller.h"
 #include "game/interface/shops/magic/ui_shop_content_magician.h"
 #include "game/interface/shops/magic/ui_shop_controller_magician.h"
+#include "game/interface/shops/pets/petshop_button_group_controller.h"
 #include "game/interface/shops/pets/petshop_item_menu_controller.h"
 #include "game/interface/shops/pets/ui_shop_petshop.h"
 #include "game/interface/shops/ui_shop_soulkeeper.h"

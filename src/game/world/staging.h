@@ -1,4 +1,5 @@
-// What the world's scenes do to the player and around him. Each does nothing when there is no player, or no overlay.
+// What keepers, chests and other things in the world do to the player and around him. Each does nothing when there is
+// no player, or no overlay.
 #pragma once
 
 #include "game/prelude.h"

@@ -1,5 +1,7 @@
+#include "game/combat/characters/helper/helper_base.h"
 #include "game/combat/characters/player/player.h"
 #include "game/combat/characters/player/player_health_system.h"
+#include "game/combat/characters/player/player_joystick.h"
 #include "game/foundation/game_play_manager.h"
 #include "game/interface/rewards/reward_button.h"
 #include "game/interface/rewards/reward_reaper.h"
@@ -7,6 +9,7 @@
 #include "game/interface/rewards/ui_vendor_controller.h"
 #include "game/world/levels/mansion.h"
 #include "game/world/pickups/rewarded_item.h"
+#include "game/world/rooms/mansion_room.h"
 #include "game/world/town/vendor.h"
 #include "game/world/world_test.h"
 
@@ -155,6 +158,29 @@ TEST_F(Rewards, DyingAtTheVendorEndsTheVisit) {
     FindInScene<UIVendorController>()->vendorButtons[1]->GetReward();
     Play("wait 1.5 \n expect hidden VendorPopup \n expect shown RevivePage");
     EXPECT_EQ(GamePlayManager::Instance->currentState, GameState::Start);
+}
+
+TEST_F(Rewards, ARevivalAfterDyingAtTheVendorBringsBackTheHelperAndTheBoostButtons) {
+    RewardedManager::SetFreeRevive(1);
+    EnterWithBoosts();
+    const Vec3 place = Player::Instance->Position();
+    const Handle<HelperBase> helper = Template<HelperBase>("Helpers/Melee").Instantiate(place);
+    const Handle<Vendor> vendor = Manager().vendorObject.Instantiate(place + Vec3::Forward() * 4);
+    ASSERT_TRUE(StepUntil([&] { return vendor->isOpen; }, 1));
+    KillPlayer();
+    Play("wait 1.5 \n tap ReviveFree \n wait 0.2 \n expect shown AttackBoost/UseFree");
+    EXPECT_TRUE(helper->IsLive());
+    EXPECT_EQ(Player::Instance->helperBase, helper);
+}
+
+TEST_F(Rewards, TheTripHomeEndsAtTheStartWithThePlayerFree) {
+    EnterLevel(1);
+    PutPlayerAt(Room("Room1").Position());
+    RewardedManager::HomeBackRewarded();
+    StepSeconds(1.2f);
+    EXPECT_LT(Distance(Player::Instance->Position(), GamePlayManager::Instance->GetStartPos()), 1);
+    EXPECT_TRUE(Player::Instance->playerJoystick->isActive);
+    EXPECT_FALSE(Player::Instance->playerHealthSystem->isImmune);
 }
 
 }  // namespace

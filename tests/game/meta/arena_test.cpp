@@ -7,8 +7,8 @@
 #include "game/foundation/game_play_manager.h"
 #include "game/foundation/saves/data_manager.h"
 #include "game/meta/arena/pvp_data.h"
+#include "game/meta/arena/pvp_hud.h"
 #include "game/meta/arena/ui_leader_board_manager.h"
-#include "game/meta/arena/ui_manager_pvp.h"
 #include "game/meta/arena/ui_meta_pvp.h"
 #include "support/game_test.h"
 

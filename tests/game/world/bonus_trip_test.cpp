@@ -14,6 +14,7 @@
 #include "game/world/bonus/bonus_level_cave.h"
 #include "game/world/bonus/bonus_level_observer.h"
 #include "game/world/bonus/lucky_wheel.h"
+#include "game/world/bonus/wheel_part.h"
 #include "game/world/levels/level_manager_base.h"
 #include "game/world/levels/mansion.h"
 #include "game/world/rooms/chest.h"
@@ -137,6 +138,19 @@ TEST_F(BonusTrip, TheWheelPaysTheSliceAtItsPointer) {
         seen.insert(prize.prizeType);
     }
     EXPECT_EQ(seen.size(), 5u);
+}
+
+TEST_F(BonusTrip, APrizeWithNoButtonToFlyToStillEndsTheSpin) {
+    EnterLevel(0);
+    BonusLevelObserver::instance->StartBonusLevel();
+    ReachWheel();
+    RewardedManager::instance->rewardButtons.clear();
+    for (WheelPart* slice : FindInScene<LuckyWheel>()->wheelParts) {
+        bool isPaid = false;
+        slice->GetPrize({slice, [&isPaid] { isPaid = true; }});
+        ASSERT_TRUE(StepUntil([&] { return isPaid; }, 5));
+    }
+    EXPECT_GT(RewardedManager::FreeRevive(), 0);
 }
 
 }  // namespace

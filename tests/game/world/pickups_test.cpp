@@ -8,6 +8,7 @@
 #include "game/world/bonus/bonus_level_observer.h"
 #include "game/world/pickups/death_soul.h"
 #include "game/world/pickups/drop_coin.h"
+#include "game/world/pickups/gem.h"
 #include "game/world/pickups/rewarded_item.h"
 #include "game/world/rooms/mansion_gold_spawner.h"
 #include "game/world/world_test.h"
@@ -79,6 +80,15 @@ TEST_F(Pickups, TheFirstClearDropsABoostThatWaitsToBeFetched) {
     PutPlayerAt(item->Position());
     EXPECT_TRUE(StepUntil([&] { return button->IsTaken(); }, 8));
     EXPECT_EQ(button->FreeCount(), 1);
+}
+
+TEST_F(Pickups, AGemFliesToTheHudAndCreditsNothing) {
+    EnterLevel(0);
+    const Vec3 spot = Player::Instance->Position() + Vec3::Right() * 12;
+    const Handle<Gem> gem = Template<Gem>("Pickups/Gem").Instantiate(spot);
+    gem->Jump(spot, spot + Vec3::Forward());
+    Play("until shown GemIcon within 3 \n until hidden GemIcon within 0.4 \n wait 0.5 \n expect saved Currency = 0");
+    EXPECT_FALSE(gem);
 }
 
 }  // namespace

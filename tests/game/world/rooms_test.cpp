@@ -3,6 +3,7 @@
 #include "engine/ui/text.h"
 #include "game/combat/camera_controller.h"
 #include "game/combat/characters/health_system_base.h"
+#include "game/combat/characters/helper/helper_base.h"
 #include "game/combat/characters/player/player.h"
 #include "game/combat/characters/player/player_health_system.h"
 #include "game/combat/characters/player/player_joystick.h"
@@ -19,6 +20,7 @@
 #include "game/world/pickups/health.h"
 #include "game/world/rooms/chest.h"
 #include "game/world/rooms/mansion_room.h"
+#include "game/world/rooms/mansion_trigger_area.h"
 #include "game/world/rooms/next_level_teleport.h"
 #include "game/world/rooms/portal.h"
 #include "game/world/rooms/rescue_system.h"
@@ -200,6 +202,29 @@ TEST_F(Rooms, APlayerWhoDiesOnAHealPickupIsShownNoAd) {
     ASSERT_TRUE(Health::instace->TakeSection);
     KillPlayer();
     EXPECT_FALSE(StepUntil([] { return Time::Scale() == 0; }, 2));
+}
+
+TEST_F(Rooms, AShortCountdownResumesWhereItStood) {
+    TutorialManager::SetAllShopsUnlocked(false);
+    EnterLevel(0);
+    SpawnTimer& timer = *Room("Room1").spawnTimers[0];
+    ClearRoom(Room("Room1"));
+    StepSeconds(2.5f);
+    const std::string shown = timer.txt_timer->text;
+    timer.ContinueTimer();
+    EXPECT_EQ(timer.txt_timer->text, shown);
+}
+
+TEST_F(Rooms, AHelperWhoLeavesOneRoomKeepsTheNext) {
+    EnterLevel(0);
+    const Handle<HelperBase> helper = Template<HelperBase>("Helpers/Melee").Instantiate(Player::Instance->Position());
+    Collider& body = *helper->GetComponent<Collider>();
+    Room("Room1").mansionTriggerArea->ContactBegan(body);
+    Room("Room2").mansionTriggerArea->ContactBegan(body);
+    Room("Room1").mansionTriggerArea->ContactEnded(body);
+    EXPECT_EQ(helper->currentMansionRoom, &Room("Room2"));
+    Room("Room2").mansionTriggerArea->ContactEnded(body);
+    EXPECT_FALSE(helper->currentMansionRoom);
 }
 
 }  // namespace

@@ -27,6 +27,15 @@ template <class T>
     return list;
 }
 
+// Takes a random element out of a list that is not empty; the rest may change their order.
+template <class T>
+T TakeRandom(std::vector<T>& list) {
+    std::swap(Random.Pick(list), list.back());
+    T taken = std::move(list.back());
+    list.pop_back();
+    return taken;
+}
+
 // Repeats on another list the shuffle that gave `order`.
 template <class T>
 void ShuffleWithGivenArray(std::vector<T>& list, const std::vector<int>& order) {

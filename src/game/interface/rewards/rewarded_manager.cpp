@@ -14,7 +14,7 @@
 #include "game/foundation/saves/data_manager.h"
 #include "game/foundation/utilities/concat.h"
 #include "game/foundation/utilities/singleton.h"
-#include "game/foundation/utilities/vector_utils.h"
+#include "game/interface/hud/ui_game_play.h"
 #include "game/interface/hud/ui_soul_bar.h"
 #include "game/interface/rewards/reward_button.h"
 #include "game/interface/rewards/reward_reaper.h"
@@ -27,6 +27,7 @@
 #include "game/world/pickups/soul_manager.h"
 #include "game/world/rooms/mansion_room.h"
 #include "game/world/rooms/spawn_timer.h"
+#include "game/world/staging.h"
 #include "game/world/town/vendor.h"
 
 namespace game {
@@ -37,7 +38,7 @@ constexpr float kImmuneSecondsAfterRevive = 5;
 constexpr float kRepeatDropChance = 0.05f;
 // The vendor stands this far from the player, a little to one side of the way to the room's middle.
 constexpr float kVendorDistance = 9, kVendorLeastTurn = -30, kVendorMostTurn = -45;
-constexpr float kVendorSearchRadius = 5, kVendorFloorHeight = 0.85f;
+constexpr float kVendorFloorHeight = 0.85f;
 
 SavedInt FreeRevives() {
     return SavedInt("FreeRewardedCount_revive");
@@ -61,10 +62,8 @@ void RefreshSoulBar() {
 }
 
 Vec3 VendorPlace(Vec3 player, Vec3 room) {
-    const Vec3 toRoom = (room - player).Flat().Normalized();
-    const Vec3 way = (toRoom == Vec3::Zero() ? Vec3::Forward() : toRoom) * kVendorDistance;
-    const Quat turn = Quat::AngleAxis(Random.Range(kVendorMostTurn, kVendorLeastTurn), Vec3::Up());
-    const Vec3 place = VectorUtils::GetRandomPosSourceDir(player, turn * way, kVendorSearchRadius);
+    const float turn = Random.Range(kVendorMostTurn, kVendorLeastTurn);
+    const Vec3 place = SpotAside(player, (room - player).Flat(), kVendorDistance, turn);
     return place.y < 0 ? place.WithY(kVendorFloorHeight) : place;
 }
 
@@ -259,6 +258,8 @@ void RewardedManager::ClearVendor(const MansionRoom& room) {
 
 void RewardedManager::Revive() {
     UIManagerBase::Instance->Relive();
+    // The last player may have fallen while he was using something, which puts the boost buttons away.
+    UIManagerBase::Instance->uiGamePlay->SetActiveReward(true);
     const Handle<Player> revived = player.Instantiate(SoulManager::LastDeathPosition(), {});
     revived->playerJoystick->SetActive(true);
     revived->playerHealthSystem->Start(revived->playerHealthSystem->ImmuneCoroutine(kImmuneSecondsAfterRevive));

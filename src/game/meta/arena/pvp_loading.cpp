@@ -11,9 +11,11 @@
 #include "game/foundation/game_play_manager.h"
 #include "game/foundation/saves/data_manager.h"
 #include "game/foundation/text/localization.h"
+#include "game/foundation/utilities/lists.h"
 #include "game/interface/hud/ui_game_play.h"
+#include "game/interface/ui_manager_base.h"
 #include "game/meta/arena/pvp_data.h"
-#include "game/meta/arena/ui_manager_pvp.h"
+#include "game/meta/arena/pvp_hud.h"
 #include "game/meta/arena/ui_skill_spiner.h"
 #include "game/meta/user_data_manager.h"
 
@@ -160,10 +162,7 @@ void PVPLoading::DrawOpponent(std::vector<std::string>& names) const {
 std::string PVPLoading::RandomName(std::vector<std::string>& nameList) {
     if (Random.Range(0, 10) < kDefaultNamesInTen) return Concat(Localize("Player"), Random.Range(1000, 9999));
     if (nameList.empty()) nameList = UserDataManager::instance->PlayerNameList;
-    std::swap(Random.Pick(nameList), nameList.back());
-    std::string name = std::move(nameList.back());
-    nameList.pop_back();
-    return name;
+    return TakeRandom(nameList);
 }
 
 }  // namespace game

@@ -1,54 +1,13 @@
-// The wheel at the end of the bonus dungeon, its six slices and their prizes.
+// The wheel at the end of the bonus dungeon. It deals prizes to its six slices, and spins for one of them.
 #pragma once
 
-#include "engine/ui/sprite.h"
-#include "game/foundation/text/localization.h"
-
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
+#include "game/prelude.h"
 
 namespace game {
 
-class RewardButton;
 class SoundHolder;
-struct SoundData;
-
-enum class PrizeType { gold, heal, attackPower, attackSpeed, soulBag };
-
-struct WheelPrize {
-    void Describe(Fields& fields);
-
-    Sprite icon;
-    // The picture that flies when the prize is won.
-    Template<Image> iconUI;
-    // The slice's text key; gold shows its amount instead.
-    TextKey text;
-    PrizeType prizeType = PrizeType::gold;
-    // For gold: multiplies the level's wheel amount.
-    float prize = 1;
-    Asset<SoundData> soundData;
-};
-
-class WheelPart : public Component {
-public:
-    void Describe(Fields& fields) override;
-
-    void Set(Asset<WheelPrize> prize);
-    void PlaySound(SoundHolder& soundHolder) const;
-    // Shows the prize, pays it and then calls back.
-    void GetPrize(Callback onComplete);
-
-    Handle<Image> img_prize;
-    Handle<Text> pricetText;
-    Asset<WheelPrize> wheelPrize;
-
-private:
-    float GoldAmount() const;
-    Sequence Grant(Callback onComplete);
-    Object& ShowIcon() const;
-};
+class WheelPart;
+struct WheelPrize;
 
 class LuckyWheel : public Component {
 public:

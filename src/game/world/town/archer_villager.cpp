@@ -8,7 +8,7 @@
 #include "game/combat/skills/skill_scriptable.h"
 #include "game/foundation/data/villager_narrative.h"
 #include "game/tutorial/tutorial_manager.h"
-#include "game/world/town/villager.h"
+#include "game/world/town/narrative_manager.h"
 
 namespace game {
 

@@ -4,27 +4,13 @@
 #include "game/foundation/data/villager_narrative.h"
 #include "game/foundation/game_play_manager.h"
 #include "game/foundation/saves/data_manager.h"
-#include "game/foundation/utilities/singleton.h"
 #include "game/interface/overlays/ui_speech_bubble.h"
 #include "game/world/staging.h"
+#include "game/world/town/narrative_manager.h"
 
 namespace game {
 
-REGISTER_COMPONENT(NarrativeManager);
 REGISTER_COMPONENT(Villager);
-
-void NarrativeManager::Describe(Fields& fields) {
-    BIND_FIELDS(fields, villagerNarrative, ArcherVillagerNarrative, TutorialVillagerNarrative);
-}
-
-void NarrativeManager::CreationStep() {
-    ClaimInstance(Instance, this);
-}
-
-const std::string& NarrativeManager::GetTutorialText() {
-    const auto& lines = TutorialVillagerNarrative->narratives;
-    return lines.at(std::exchange(tutorialIndex, (tutorialIndex + 1) % int(lines.size()))).key;
-}
 
 void Townsperson::CreationStep() {
     animator = GetComponentInChildren<Animator>();

@@ -1,4 +1,4 @@
-// The town's people and what they say. `NarrativeManager`, one per level scene, holds their lines.
+// The town's people, who stand about and take their lines from the `NarrativeManager`.
 #pragma once
 
 #include "game/prelude.h"
@@ -11,21 +11,6 @@ namespace game {
 
 class UISpeechBubble;
 struct VillagerNarrative;
-
-// Each line is a text key.
-class NarrativeManager : public Component {
-public:
-    static inline Handle<NarrativeManager> Instance;
-
-    void Describe(Fields& fields) override;
-    void CreationStep() override;
-
-    // The first level's lines, in turn.
-    const std::string& GetTutorialText();
-
-    Asset<VillagerNarrative> villagerNarrative, ArcherVillagerNarrative, TutorialVillagerNarrative;
-    int tutorialIndex = 0;
-};
 
 // Somebody who says one line for as long as the level lasts.
 class Townsperson : public Component {

@@ -8,6 +8,7 @@
 #include "game/combat/skills/skill_base.h"
 #include "game/foundation/game_play_manager.h"
 #include "game/foundation/saves/data_manager.h"
+#include "game/foundation/utilities/lists.h"
 #include "game/interface/overlays/ui_characters.h"
 
 namespace game {
@@ -96,9 +97,7 @@ SkillSystemBase* EnemyPlayerPVPSkillSystem::Init(CharacterBase* character) {
     std::vector<Asset<SkillScriptable>> candidates = GamePlayManager::Instance->SkillScriptables;
     std::erase_if(candidates, [](SkillScriptable* entry) { return !entry->PlayerSkillIndicator; });
     while (unlockedSkills.size() < kSkillCount && !candidates.empty()) {
-        const auto drawn = candidates.begin() + Random.Range(0, int(candidates.size()));
-        unlockedSkills.push_back(*drawn);
-        candidates.erase(drawn);
+        unlockedSkills.push_back(TakeRandom(candidates));
     }
     return SkillSystemBase::Init(character);
 }

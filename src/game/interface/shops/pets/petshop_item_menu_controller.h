@@ -2,19 +2,14 @@
 // is unlocked and chosen.
 #pragma once
 
-#include "game/interface/shops/offer_detail.h"
 #include "game/interface/shops/paged_menu.h"
 
 namespace game {
 
+class PetshopButtonGroupController;
 class PetshopItemMenuController;
 class UIShopControllerPetshop;
 struct PetData;
-
-std::string PetName(const PetData& pet);
-float PetDamage(const PetData& pet, int powerLevel);
-// The seconds between its attacks, as they are shown.
-std::string DescribePetDelay(const PetData& pet, int speedLevel);
 
 class PetItemButton : public Component {
 public:
@@ -32,25 +27,6 @@ public:
 
 private:
     Handle<PetshopItemMenuController> menu_;
-};
-
-class PetshopButtonGroupController : public OfferDetail {
-public:
-    void Describe(Fields& fields) override;
-
-    void Initialize(PetData& pet);
-    void SetUI() override;
-    void OnSelectButtonTap() override;
-    void OnUnlockButtonTap() override;
-    void OnRewardedButtonTap() override;
-
-    Asset<PetData> petData;
-    Handle<Image> petImage;
-    Handle<Text> petNameText, petDamageText, petDelayText;
-
-private:
-    void CountAd(PetData& pet);
-    void Choose(const PetData& pet, float price);
 };
 
 class PetshopItemMenuController : public PagedMenu {

@@ -10,6 +10,7 @@
 #include "game/foundation/saves/data_manager.h"
 #include "game/foundation/text/localization.h"
 #include "game/foundation/text/number_format.h"
+#include "game/interface/shops/pets/petshop_button_group_controller.h"
 #include "game/interface/shops/pets/petshop_item_menu_controller.h"
 #include "game/services/upl_event_const_table.h"
 
