@@ -5,10 +5,9 @@
 #include "game/combat/enemies/boss/ui_boss_review.h"
 #include "game/combat/enemies/enemy_base.h"
 #include "game/combat/enemies/enemy_data.h"
+#include "game/combat/enemies/enemy_names.h"
 #include "game/foundation/data/remote_data.h"
-#include "game/foundation/game_play_manager.h"
 #include "game/foundation/saves/data_manager.h"
-#include "game/foundation/text/localization.h"
 #include "game/foundation/text/number_format.h"
 #include "game/interface/hud/bar_soul.h"
 #include "game/interface/hud/ui_currency_manager.h"
@@ -123,8 +122,7 @@ void UIGamePlay::SettingsButtonTap() {
 }
 
 std::string BossName(const EnemyBase& boss) {
-    const EnemyNameData& names = *GamePlayManager::Instance->enemyNameData;
-    return Localize(names.GetEnemyLocalizationKeyByType(boss.enemyData->enemyType, true));
+    return EnemyName(boss.enemyData->enemyType, true);
 }
 
 REGISTER_COMPONENT(UIGamePlay);

@@ -2,8 +2,7 @@
 
 #include "engine/ui/text.h"
 #include "game/combat/enemies/enemy_base.h"
-#include "game/foundation/game_play_manager.h"
-#include "game/foundation/text/localization.h"
+#include "game/combat/enemies/enemy_names.h"
 
 namespace game {
 
@@ -15,8 +14,7 @@ void UIBossReview::Describe(Fields& fields) {
 
 void UIBossReview::SetBossName(const EnemyBase* boss) {
     if (!boss) return;
-    const EnemyNameData& names = *GamePlayManager::Instance->enemyNameData;
-    txt_bossName->text = Localize(names.GetEnemyLocalizationKeyByType(boss->enemyData->enemyType, true));
+    txt_bossName->text = EnemyName(boss->enemyData->enemyType, true);
 }
 
 }  // namespace game
