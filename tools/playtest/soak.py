@@ -18,6 +18,8 @@ SIZES = ["540x960", "540x1200", "720x960"]
 START = ["launch", "autoplay until scene LoadingScene within 30"]
 FINISH_A_LEVEL = ["ads watch", "autoplay until won within 1800"]
 FINISH_THE_TUTORIAL = ["ads watch", "autoplay until saved AllShopsUnlocked = 1 within 3600"]
+# Warnings, the one error that is meant to be logged for a damaged save, and the tool's note that there was an error.
+EXCUSED = re.compile("^warning: |^error: LocalActionSaveData is unreadable|: an error was logged$")
 
 
 class Finding(Exception):
@@ -53,10 +55,11 @@ class Player:
         options = ["--seed", str(self.random.randrange(1 << 30)), "--size", self.random.choice(SIZES)]
         run = subprocess.run([self.playtest, "--data", self.folder.name, *options, "-"], input="\n".join(lines),
                              capture_output=True, encoding="utf-8", errors="replace")
-        if run.returncode != 0:
+        complaints = [line for line in run.stderr.splitlines() if not EXCUSED.search(line)]
+        if run.returncode != 0 and (complaints or not run.stderr):
             with tempfile.NamedTemporaryFile("w", prefix="finding-", suffix=".play", delete=False) as script:
                 script.write("\n".join([*self.save, *lines, ""]))
-            problem = "\n".join(list(dict.fromkeys(run.stderr.splitlines()))[:20])
+            problem = "\n".join(list(dict.fromkeys(complaints))[:20])
             raise Finding(f"{problem}\nagain: {self.playtest} {' '.join(options)} {script.name}")
         printed = run.stdout.splitlines()
         self.save = saves_in(printed)[-1]
@@ -145,9 +148,11 @@ def damaged_saves(options):
 
 
 def damaged(options, save):
-    """The game starts on a damaged save, and the hero gets into a fight."""
+    """The game starts on a damaged save, and the bot wins an island, or fights on one far beyond its strength."""
     player = Player(options.playtest, options.seed, save)
-    player.play([*START, "autoplay until fighting within 300", "monkey 45"], "quit")
+    is_far_ahead = any(re.match(r"set (PlayerLevel|MaxOpenedMap\w*) int \d{3}", line) for line in save)
+    goal = ["autoplay until fighting within 300"] if is_far_ahead else FINISH_A_LEVEL
+    player.play([*START, *goal, "monkey 45"], "quit")
     return player.seconds
 
 

@@ -16,10 +16,15 @@ SavedInt StoredItemLevel(ItemType type) {
     return SavedInt(ToText(type), 1);
 }
 
+// Gold, souls and keys. A damaged save leaves no debt.
+float StoredAmount(const char* key) {
+    return std::max(SavedFloat(key).Get(), 0.f);
+}
+
 }  // namespace
 
 float DataManager::Currency() {
-    return SavedFloat(keys::Currency).Get();
+    return StoredAmount(keys::Currency);
 }
 void DataManager::SetCurrency(float value) {
     OnCurrencyWillUpdate.Raise(value);
@@ -28,7 +33,7 @@ void DataManager::SetCurrency(float value) {
 }
 
 float DataManager::Soul() {
-    return SavedFloat(keys::Soul).Get();
+    return StoredAmount(keys::Soul);
 }
 void DataManager::SetSoul(float value) {
     OnSoulWillUpdate.Raise(value);
@@ -85,7 +90,7 @@ void DataManager::SetPlayerName(const std::string& value) {
 }
 
 float DataManager::Key() {
-    return SavedFloat(keys::Key).Get();
+    return StoredAmount(keys::Key);
 }
 void DataManager::SetKey(float value) {
     SavedFloat(keys::Key).Set(value);

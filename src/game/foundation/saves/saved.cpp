@@ -5,6 +5,9 @@
 namespace game {
 namespace {
 
+constexpr int kLargestInt = 1'000'000'000;
+constexpr float kLargestFloat = 1e32f;
+
 Json PointToJson(Vec3 point) {
     Json record;
     record.Set("x", double(point.x));
@@ -20,9 +23,10 @@ T Saved<T>::Get() const {
     if constexpr (std::is_same_v<T, bool>) {
         return SavedValues::GetInt(key_, fallback_) == 1;
     } else if constexpr (std::is_same_v<T, int>) {
-        return SavedValues::GetInt(key_, fallback_);
+        // Whatever a damaged save holds, there is room to count on from it.
+        return std::clamp(SavedValues::GetInt(key_, fallback_), -kLargestInt, kLargestInt);
     } else if constexpr (std::is_same_v<T, float>) {
-        return SavedValues::GetFloat(key_, fallback_);
+        return std::clamp(SavedValues::GetFloat(key_, fallback_), -kLargestFloat, kLargestFloat);
     } else if constexpr (std::is_same_v<T, Vec3>) {
         const std::optional<Json> point = JSONDataHelper::LoadData(key_);
         return point ? Vec3{(*point)["x"].AsFloat(), (*point)["y"].AsFloat(), (*point)["z"].AsFloat()} : fallback_;
