@@ -102,6 +102,8 @@ TEST_F(SavedValuesTest, AKilledWriterLeavesWholeFramesOnly) {
     const auto text = [](int frame) { return fmt::format("{:3000}", frame); };
     int lastFrame = 0;
     for (int round = 0; round < 200; ++round) {
+        int firstCommit[2];
+        ASSERT_EQ(pipe(firstCommit), 0);
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
         if (writer == 0) {
@@ -110,9 +112,15 @@ TEST_F(SavedValuesTest, AKilledWriterLeavesWholeFramesOnly) {
                 SavedValues::SetInt("frame", frame);
                 for (int key = 0; key < kKeys; ++key) SavedValues::SetString(std::to_string(key), text(frame));
                 SavedValues::Commit();
+                if (frame == lastFrame + 1) close(firstCommit[1]);
                 if (frame % 20 == 0) SavedValues::Checkpoint();
             }
         }
+        // Every other writer is sure to be at work, however busy the machine; the rest may still be opening the file.
+        close(firstCommit[1]);
+        char nothing;
+        if (round % 2 == 0) ASSERT_EQ(read(firstCommit[0], &nothing, 1), 0);
+        close(firstCommit[0]);
         usleep(Random.Range(0, 15000));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);

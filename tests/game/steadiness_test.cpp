@@ -72,10 +72,13 @@ protected:
 
 private:
     void HeadForAnEnemy() {
+        // A tutorial's panel.
+        if (Time::Scale() == 0) return Play("autoplay for 1");
         const Player& hero = *Player::Instance;
         hero.healthSystemBase->SetHealth(hero.characterStats.health);
         const auto isBusy = [](const MansionRoom* room) {
-            return room && room->areaData && !room->IsBossRoom() && !room->isRoomClear();
+            return room && room->areaData && !room->IsBossRoom() && !room->isRoomClear() &&
+                   !playtest::PlayersPathTo(room->mansionTriggerArea->Position()).empty();
         };
         const auto& rooms = Mansion::instance->mansionRooms;
         if (const MansionRoom* here = hero.currentMansionRoom; isBusy(here) && !here->characters.empty()) {

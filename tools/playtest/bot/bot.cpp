@@ -37,11 +37,10 @@ std::string Bot::Intent() const {
 }
 
 void Bot::Decide() {
-    if (fingers_.Tap("CloseAd")) return;
+    // An ad, or a page that somebody else has opened, lies over everything else.
+    if (fingers_.Tap("CloseAd") || (Time::Scale() == 0 && fingers_.Tap("Close"))) return;
     if (PassStartUp() || FollowHand() || AnswerPage() || shopper_.UsePanel()) return fingers_.Rest();
     if (CurrentSceneName() == "MetaScene") return UseMap();
-    // A page that somebody else has opened.
-    if (Time::Scale() == 0 && fingers_.Tap("Close")) return;
     if (!Player::Instance || !GamePlayManager::Instance->isGameStart || Time::Scale() == 0) return fingers_.Rest();
     if (!adventurer_) adventurer_.emplace(fingers_, shopper_);
     adventurer_->Act();
