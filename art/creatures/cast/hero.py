@@ -104,7 +104,7 @@ def _add_motions(figure):
     def browse(phase):
         return dict(hips_at=(0, 0.03 * wave(2 * phase), 0), head=(3 * wave(2 * phase), 14 * wave(phase), 0))
 
-    at_ease = both(hand_r_at=(0.35, -0.55, 0.15)) | dict(hand_r_at=(0.55, -0.2, 0.55), hand_r=(-50, 0, -28))
+    at_ease = both(hand_r_at=(0.35, -0.55, 0.15)) | dict(hand_r_at=(0.55, -0.2, 0.55), hand_r=(-25, 0, -16))
     figure.motions = {
         "idle": moves.idle(figure, 1.6),
         "stroll": moves.walk(figure, 0.7, 0.6),
@@ -128,7 +128,7 @@ def _add_motions(figure):
 
 def _lock(side, height, radius):
     """A thick lock of hair, swept back from the brow."""
-    tip = (side * 1.5, height * 1.3, -0.6 - 0.35 * height)
+    tip = (side * 1.5, height * 1.08, -0.65 - 0.4 * height)
     path = [(side * 0.6, height * 0.5, 0.62), (side, height * 0.8, 0), tip]
     return strand(HAIR, path, [radius * 0.6, radius, 0], 8, 3)
 

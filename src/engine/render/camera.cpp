@@ -12,8 +12,8 @@ void Camera::Describe(Fields& fields) {
 }
 
 Vec2 Camera::HalfExtent() const {
-    const float width = std::tan(fieldOfView / 2 * kDegToRad) * Screen::kReference.x / Screen::kReference.y;
-    return {width, width * Screen::Height() / Screen::Width()};
+    const float perPixel = std::tan(fieldOfView / 2 * kDegToRad) / (Screen::kReference.y * Screen::UnitScale());
+    return Vec2{Screen::Width(), Screen::Height()} * perPixel;
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {

@@ -26,7 +26,7 @@ public:
 
     Mat4 ViewProjection() const;
 
-    // Degrees from bottom to top on a 9:16 screen. Other shapes show the same width, and more or less height.
+    // Degrees from bottom to top on a 9:16 screen. As with the interface, other shapes show more, never less.
     float fieldOfView = 50;
     float nearDistance = 2;
     float farDistance = 400;

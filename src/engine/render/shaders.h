@@ -102,14 +102,16 @@ layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 baseColor;
 uniform mat4 viewProjection;
-uniform vec3 eye;
+uniform vec3 eye, fog;
+uniform vec2 fogRange;
 flat out vec4 color;
 
 void main() {
     float distance = length(position - eye);
     vec3 away = (position - eye) / distance;
     vec3 outward = normalize(normal - away * dot(normal, away) * 0.9);
-    color = vec4(baseColor.rgb * 0.16 + vec3(0.09, 0.05, 0.17), 1.0);
+    vec3 ink = baseColor.rgb * 0.16 + vec3(0.09, 0.05, 0.17);
+    color = vec4(mix(ink, fog, smoothstep(fogRange.x, fogRange.y, distance)), 1.0);
     gl_Position = viewProjection * vec4(position + outward * (0.03 + distance * 0.0012) + away * 0.2, 1.0);
 })";
 

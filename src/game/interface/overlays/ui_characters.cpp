@@ -56,7 +56,7 @@ void UICharacters::RemoveBars(const std::function<bool(const CharacterBase*)>& i
 
 void UICharacters::SetDamage(int damage, const CharacterBase* character, bool isPlayerOrHelper) {
     if (!isDamageOpen || !IsLive() || !character->posUI) return;
-    const Color color = isPlayerOrHelper ? Color::Hex(0xff0000) : Color::White();
+    const Color color = isPlayerOrHelper ? Color::Hex(0xff4a3c) : Color::White();
     if (DamageNumber* number = damageNumbers_.GetObjectFromPool())
         number->Show(*this, damage, color, *character->posUI);
 }

@@ -25,10 +25,10 @@ bool UISpeechBubble::IsInTheClear(const Camera& camera) const {
     // In interface units.
     constexpr float kAbove = 250, kBelow = 300;
     if (!camera.IsInView(Position(), 0)) return false;
-    const Box words = ScreenBox(bubbleText->GetObject());
+    const Box bubble = ScreenBox(*bubbleText->GetObject().Parent());
     const float unit = Screen::UnitScale();
-    return words.min.x > 0 && words.max.x < Screen::Width() && words.min.y > kBelow * unit &&
-           words.max.y < Screen::Height() - kAbove * unit;
+    return bubble.min.x > 0 && bubble.max.x < Screen::Width() && bubble.min.y > kBelow * unit &&
+           bubble.max.y < Screen::Height() - kAbove * unit;
 }
 
 void UISpeechBubble::SetText(std::string_view locaKey, bool warning) {
