@@ -7,9 +7,11 @@
 // what the tutorial insists on, must instead be stopped by the eighth island.
 #include "game/combat/characters/health_system_base.h"
 #include "game/combat/characters/player/player.h"
+#include "game/combat/characters/room_targets.h"
 #include "game/combat/skills/skill_scriptable.h"
 #include "game/foundation/game_play_manager.h"
 #include "game/foundation/saves/data_manager.h"
+#include "game/foundation/text/number_format.h"
 #include "game/world/levels/level_manager_base.h"
 #include "tools/playtest/bot/bot.h"
 #include "tools/playtest/words.h"
@@ -85,7 +87,8 @@ private:
         const float start = Time::Now();
         PlayUntil([this] {
             const Player* player = Player::Instance;
-            if (player && player->characterStats.health > 0) {
+            // In town he still has the wounds of the last run.
+            if (player && HasRoomEnemy(player->currentMansionRoom) && player->characterStats.health > 0) {
                 const float share = player->healthSystemBase->Health() / player->characterStats.health;
                 run_.lowestHealth = std::min(run_.lowestHealth, share);
             }
@@ -105,9 +108,10 @@ private:
     }
 
     void Print() const {
-        fmt::print("{:6}  {:6}  {:7.0f}  {:12.0f}%  {:6}  {:5.3g}  {:5}  {:6}  {:3}  {:4.0f}%\n", run_.island,
-                   run_.isWon ? "won" : "LOST", run_.seconds, run_.lowestHealth * 100, run_.purchases, run_.spent,
-                   DataManager::SwordLevel(), DataManager::ArmorLevel(), DataManager::SoulCapacityLevel(),
+        fmt::print("{:6}  {:6}  {:7.0f}  {:12.0f}%  {:6}  {:>5}  {:5}  {:6}  {:3}  {:4.0f}%\n", run_.island,
+                   run_.isWon ? "won" : "LOST", run_.seconds, run_.lowestHealth * 100, run_.purchases,
+                   KiloFormat(run_.spent), DataManager::SwordLevel(), DataManager::ArmorLevel(),
+                   DataManager::SoulCapacityLevel(),
                    DataManager::Soul() / Balance().GetSoulCapacity(DataManager::SoulCapacityLevel()) * 100);
         std::fflush(stdout);
     }

@@ -1,3 +1,5 @@
+#include "game/world/town/town.h"
+
 #include "game/combat/characters/player/player.h"
 #include "game/combat/skills/lobbed_skills.h"
 #include "game/foundation/game_play_manager.h"
@@ -11,7 +13,6 @@
 #include "game/world/town/shop_keeper.h"
 #include "game/world/town/shop_keepers.h"
 #include "game/world/town/shop_unlocker.h"
-#include "game/world/town/town.h"
 #include "game/world/town/vendor.h"
 #include "game/world/world_test.h"
 

@@ -1,3 +1,5 @@
+#include "game/world/world_test.h"
+
 #include "engine/navigation/nav_agent.h"
 #include "engine/ui/button.h"
 #include "game/combat/characters/health_system_base.h"
@@ -14,7 +16,6 @@
 #include "game/world/bonus/bonus_level_observer.h"
 #include "game/world/levels/mansion.h"
 #include "game/world/rooms/mansion_room.h"
-#include "game/world/world_test.h"
 
 namespace game {
 

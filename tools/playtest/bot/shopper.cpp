@@ -28,7 +28,7 @@ constexpr float kHurtShare = 0.7f;
 
 // The most that a row may cost, as a multiple of the next sword's price; 0 for one that is of no use.
 float Worth(const UIShopContent& row) {
-    if (dynamic_cast<const UIShopContentSoulkeeper*>(&row)) return 1.3f;
+    if (dynamic_cast<const UIShopContentSoulkeeper*>(&row)) return 1;
     if (const auto* skill = dynamic_cast<const UIShopContentMagician*>(&row)) {
         return skill->skillScriptable->IsSelected() ? 1 : 0;
     }
