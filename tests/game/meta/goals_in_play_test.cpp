@@ -18,6 +18,7 @@
 #include "game/meta/goals/ui_achievement_controller.h"
 #include "game/meta/goals/ui_daily_task_controller.h"
 #include "game/meta/goals/ui_task_controller.h"
+#include "game/world/levels/mansion.h"
 #include "game/world/rooms/chest.h"
 #include "game/world/town/vendor.h"
 #include "game/world/world_test.h"
@@ -58,16 +59,13 @@ protected:
     void Fight() {
         PutPlayerAt(Room("Room1").Position());
         Play("until saved Achievement_UseSkill > 0 within 30 \n tap AttackBoost \n wait 5");
-        for (const char* name : {"Room1", "Room2", "Room3", "BossRoom"}) {
-            MansionRoom& room = Room(name);
-            PutPlayerAt(room.Position() + Vec3::Right() * 10);
-            const auto strikeAll = [&] {
-                for (const Handle<EnemyBase>& enemy : std::vector(room.characters)) {
-                    enemy->healthSystemBase->Hit(Player::Instance, Player::Instance->Position(), 1e6f, skill);
-                }
-                return room.isRoomClear();
-            };
-            ASSERT_TRUE(StepUntil(strikeAll, 20)) << name;
+        for (MansionRoom* room : Mansion::instance->mansionRooms) {
+            if (room->isSafeZone) continue;
+            PutPlayerAt(room->Position() + Vec3::Right() * 10);
+            StepSeconds(room->IsBossRoom() ? 10 : 0);
+            ClearRoom(*room, [&](EnemyBase& enemy) {
+                enemy.healthSystemBase->Hit(Player::Instance, Player::Instance->Position(), 1e6f, skill);
+            });
         }
         StepSeconds(3);
         PutPlayerAt(FindInScene<Chest>()->Position() - Vec3::Forward() * 4);

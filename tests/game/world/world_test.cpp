@@ -8,6 +8,7 @@
 #include "game/combat/enemies/boss/boss_review_manager.h"
 #include "game/combat/enemies/enemy.h"
 #include "game/combat/enemies/enemy_base.h"
+#include "game/combat/enemies/enemy_spawner.h"
 #include "game/foundation/saves/data_manager.h"
 #include "game/foundation/saves/saved.h"
 #include "game/foundation/utilities/concat.h"
@@ -46,14 +47,20 @@ MansionRoom& WorldTest::Room(std::string_view name) {
     return *Handle(Mansion::instance->GetObject().Find(name))->GetComponent<MansionRoom>();
 }
 
-void WorldTest::ClearRoom(MansionRoom& room) {
-    const auto sweep = [&room] {
+void WorldTest::ClearRoom(MansionRoom& room, const std::function<void(EnemyBase&)>& kill) {
+    const auto sweep = [&] {
         for (const Handle<EnemyBase>& enemy : std::vector(room.characters)) {
-            enemy->healthSystemBase->Death(nullptr, 1, nullptr);
+            // A spawner that loses its last enemy in mid-run starts its bursts over.
+            const EnemySpawner& spawner = *enemy->currentEnemySpawner;
+            if (spawner.isAllSpawn || spawner.aliveEnemies.size() > 1) kill(*enemy);
         }
         return room.isRoomClear();
     };
     EXPECT_TRUE(StepUntil(sweep, 10)) << room.roomName;
+}
+
+void WorldTest::ClearRoom(MansionRoom& room) {
+    ClearRoom(room, [](EnemyBase& enemy) { enemy.healthSystemBase->Death(nullptr, 1, nullptr); });
 }
 
 void WorldTest::PutPlayerAt(Vec3 position) {

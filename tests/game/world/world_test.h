@@ -17,6 +17,7 @@ protected:
     void EnterLevel(int level);
     static MansionRoom& Room(std::string_view name);
     static void ClearRoom(MansionRoom& room);
+    static void ClearRoom(MansionRoom& room, const std::function<void(EnemyBase&)>& kill);
     static void PutPlayerAt(Vec3 position);
     static void KillPlayer();
     static void TakeAllBoosts();

@@ -1,3 +1,4 @@
+#include "game/foundation/game_play_manager.h"
 #include "game/interface/rewards/rewarded_manager.h"
 #include "game/interface/shops/ui_shop_soulkeeper.h"
 #include "shop_test.h"
@@ -10,6 +11,7 @@ protected:
     void ComeWith(float gold, float souls) {
         DataManager::SetSoul(souls);
         EnterTown(gold);
+        GamePlayManager::Instance->CurrentDifficultyData->goldPerSoul = 2;
         Shops().soulkeeperShop->OnSoulSold.Subscribe(&session, [this](float sold) { sales.push_back(sold); });
         Visit(Town::instance->soulKeeper);
     }
