@@ -66,7 +66,7 @@ def _crystal_ball():
 
 def _egg(color, spots):
     shell = lathe([(0.45, 0), (0.9, 0.45), (1, 1), (0.85, 1.65), (0.5, 2.15), (0, 2.35)], 10, (False, False))
-    dots = join(sphere((0.24, 0.07, 0.24), 6, 3).aim((0, rise, 1), (0, y, reach)).rotate(y=i * 72 + y * 70)
+    dots = join(dome((0.24, 0.07, 0.24), 6, 1).aim((0, rise, 1), (0, y, reach)).rotate(y=i * 72 + y * 70)
                 for i in range(5) for y, reach, rise in ((1.35, 0.88, 0.25), (1.92, 0.63, 0.7)))
     return shell.gradient(*shaded(color, 0.15)) + dots.paint(spots)
 

@@ -18,7 +18,7 @@ def leafy_tree(low, high, fruit=None, seed=0):
     crown += lump((1.8, 1.5, 1.8), low, high, seed + 1).move(1.7, 3.9, -0.9)
     crown += lump((1.7, 1.4, 1.7), low, high, seed + 2).move(-1.7, 4.1, 0.4)
     if fruit:
-        crown += join(sphere(0.33, 5, 3).move(0, 5.5 + 0.5 * (i % 3), 2.6 - 0.3 * (i % 3)).rotate(y=i * 76)
+        crown += join(sphere(0.36, 5, 2).move(0, 5.5 + 0.5 * (i % 3), 2.6 - 0.3 * (i % 3)).rotate(y=i * 76)
                       for i in range(5)).paint(fruit)
     return _trunk(3.6, "#8f5a33") + crown
 
@@ -80,7 +80,7 @@ def toadstools(cap):
 
 def bush(low, high, berries=None):
     leaves = lump((1.5, 1.25, 1.4), low, high, 3).move(y=0.7) + lump((1, 0.85, 1), low, high, 5, 6).move(1.3, 0.5, -0.4)
-    return leaves + join(sphere(0.2, 4, 3).move(0, 1.3 + 0.25 * (i % 2), 1.25 - 0.3 * (i % 2)).rotate(y=i * 70)
+    return leaves + join(sphere(0.23, 4, 2).move(0, 1.3 + 0.25 * (i % 2), 1.25 - 0.3 * (i % 2)).rotate(y=i * 70)
                          .paint(berries) for i in range(5) if berries)
 
 

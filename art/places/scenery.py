@@ -39,9 +39,15 @@ class Scenery:
         self._land, self._chance = land, random.Random(seed)
         self._rooms, self._bridges = rooms, bridges
         self._coasts = []
+        self._trimmed = {}
 
     def put(self, mesh, spot, turn=0.0, size=1.0, height=-0.15):
-        self.model.add(mesh, (spot[0], height, spot[1]), (0, turn, 0), size)
+        self.model.add(self._seen_from_above(mesh), (spot[0], height, spot[1]), (0, turn, 0), size)
+
+    def _seen_from_above(self, mesh):
+        if id(mesh) not in self._trimmed:
+            self._trimmed[id(mesh)] = mesh, mesh.without(lambda _, normal: normal[1] < -0.7)
+        return self._trimmed[id(mesh)][1]
 
     def add_island(self, room, reserved=(), **floor_options):
         """`reserved` lists (spot, radius) where something else is going to stand."""

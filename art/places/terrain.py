@@ -1,6 +1,7 @@
 """Islands with their cliffs, the sea around them and the bridges between them."""
 
 import functools
+import itertools
 import math
 
 from kit.color import darken, lighten, mix
@@ -17,6 +18,7 @@ ISLET_HEIGHT = 2
 ROPE = "#ead9a8"
 SEA_CELL = 7
 SEA_MARGIN = 75  # as far as the camera can see past a room
+HORIZON, FAR_CELL = 190, 28
 CLIFF_SPREAD = 2.2  # cliffs widen toward the sea, so that the camera sees them
 
 
@@ -74,6 +76,12 @@ def sea(coasts, colors, area=None, level=SEA_LEVEL):
             in_sight = area or any(distance_to_bounds(cell[0], bounds) < SEA_MARGIN for bounds, _ in coarse)
             if in_sight and any(offshore(corner) > 0 for corner in cell):
                 water.add(cell, level, color_at)
+    if not area:
+        # A boss's introduction looks out to the horizon: coarse water lies beneath, and on into the fog.
+        for x, z in itertools.product(range(round(x0) - HORIZON, round(x1) + HORIZON, FAR_CELL),
+                                      range(round(z0), round(z1) + HORIZON, FAR_CELL)):
+            if all(distance_to_bounds((x, z), bounds) > SEA_MARGIN - FAR_CELL for bounds, _ in coarse):
+                water.add(plane.rectangle((x, z), FAR_CELL, FAR_CELL), level - 0.5, color_at)
     return water.mesh()
 
 

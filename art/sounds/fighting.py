@@ -1,7 +1,7 @@
 """Weapons, wounds, enemies and bosses."""
 
 from .catalogue import FAINT, LOUD, SOFT, sound
-from .instruments import AH, EH, OH, blast, brass, chord, crackle, glitter, metal, snap, thump, voice, whoosh, wood
+from .instruments import AH, EH, OH, blast, brass, chord, crackle, glitter, metal, snap, thump, voice, whoosh
 from .synth import mixed, noise, saw, scattered, tone
 
 
@@ -26,11 +26,6 @@ def sword_hit(chance):
 def critical_hit(chance):
     impact = snap(0.2, chance, (5000, 900)) + thump(0.25, 110) * 0.55 + metal(0.45, 1750) * 0.5
     return impact.driven(1.8).echoing(0.25)
-
-
-@sound("shield_block")
-def shield_block(chance):
-    return metal(0.35, 720) + snap(0.05, chance, 3000) * 0.7 + thump(0.1, 160) * 0.4
 
 
 @sound("enemy_swing", FAINT, variants=2)
@@ -77,11 +72,6 @@ def arrow_shoot(chance):
     hertz = chance.uniform(230, 290)
     twang = saw(0.16, hertz * 1.2, hertz, hertz).low_pass((3500, 400)).struck()
     return twang + whoosh(0.22, chance, 3600, 1400, top=0.2) * 0.5
-
-
-@sound("arrow_hit", SOFT)
-def arrow_hit(chance):
-    return wood(0.18, 310).trembling(45, 0.6) + snap(0.04, chance, 2600) * 0.7
 
 
 @sound("explosion", LOUD, variants=2)
@@ -150,11 +140,6 @@ def boss_screech(chance):
 def boss_slam(chance):
     rubble = crackle(0.55, 22, chance, 900).struck(2).after(0.06)
     return (blast(0.7, chance, 1900) + thump(0.4, chance.uniform(55, 70)) * 0.7 + rubble * 0.5).driven(1.4)
-
-
-@sound("boss_step", SOFT)
-def boss_step(chance):
-    return thump(0.26, 66) + snap(0.16, chance, 320) * 0.7
 
 
 @sound("boss_death", LOUD)

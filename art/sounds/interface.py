@@ -70,11 +70,6 @@ def level_up(chance):
     return (melody(brass, "C4 G4 D5", 0.1, 0.13) * 0.7 + finish.after(0.3)).echoing()
 
 
-@sound("timer_tick", SOFT)
-def timer_tick(_chance):
-    return wood(0.1, pitch("A5"))
-
-
 @sound("countdown_go")
 def countdown_go(_chance):
     return (chord(brass, "C4 G4 C5", 0.4) + thump(0.2, 110) * 0.5).echoing(0.3)

@@ -2,7 +2,7 @@
 
 from .catalogue import FAINT, loop
 from .instruments import AH, EH, OH, crackle, metal, pitch, snap, thump, voice, whoosh, wood, zap
-from .synth import mixed, noise, scattered, tone
+from .synth import noise, scattered, tone
 
 
 @loop("loop_fire")
@@ -27,12 +27,6 @@ def electricity(chance):
 @loop("loop_blades")
 def blades(chance):
     return noise(1.75, chance).band_pass(1300, 2).low_pass(4000).trembling(6, 0.92).trembling(6, 0.6).looped()
-
-
-@loop("loop_portal", FAINT)
-def portal(chance):
-    hum = mixed(tone(2.0, hertz) for hertz in (196, 197.5, 294, 295, 588)).trembling(4, 0.3)
-    return hum * 0.2 + noise(2.25, chance).band_pass((700, 1500, 700), 6).normalised().looped() * 0.4
 
 
 @loop("loop_crowd_walk", FAINT)

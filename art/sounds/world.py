@@ -8,13 +8,13 @@ from .synth import mixed, noise, saw, scattered, tone
 @sound("coin", SOFT, variants=3)
 def coin(chance):
     detune = chance.uniform(0.93, 1.1)
-    ring = bell(0.26, 2630 * detune) + metal(0.12, 3100 * detune) * 0.3
-    return metal(0.08, 2050 * detune) * 0.6 + ring.after(0.045)
+    ring = bell(0.26, 1760 * detune) + metal(0.12, 2200 * detune) * 0.3
+    return metal(0.08, 1320 * detune) * 0.6 + ring.after(0.045)
 
 
 @sound("coin_spill")
 def coin_spill(chance):
-    return scattered(0.7, 20, chance, lambda: metal(0.16, chance.uniform(2000, 3400))).struck(1.2)
+    return scattered(0.7, 20, chance, lambda: metal(0.16, chance.uniform(1300, 2400))).struck(1.2)
 
 
 @sound("soul_collect", SOFT, variants=3)
@@ -25,7 +25,7 @@ def soul_collect(chance):
 
 @sound("soul_sell", SOFT)
 def soul_sell(_chance):
-    return tone(0.09, 1100, 600).struck(2, attack=0.008) * 0.7 + bell(0.22, pitch("E7")).after(0.06)
+    return tone(0.09, 1100, 600).struck(2, attack=0.008) * 0.7 + bell(0.22, pitch("G6")).after(0.06)
 
 
 @sound("heal")
@@ -48,11 +48,6 @@ def key(_chance):
 def door_open(chance):
     grind = noise(0.7, chance).band_pass((380, 210), 2).normalised().trembling(19, 0.6).held()
     return wood(0.1, 260) * 0.7 + grind + crackle(0.6, 14, chance, 900) * 0.2 + thump(0.22, 85).after(0.6) * 0.7
-
-
-@sound("door_close")
-def door_close(chance):
-    return whoosh(0.25, chance, 200, 480, top=0.8) * 0.6 + (thump(0.3, 80) + snap(0.2, chance, 600)).after(0.2)
 
 
 @sound("cage_open")
@@ -94,8 +89,3 @@ def room_clear(_chance):
 def revive(chance):
     choir = mixed(voice(1.2, chance, (pitch(note),), OH, AH, rasp=0.02) for note in "C4 G4 C5 E5".split()).swelled()
     return (choir * 0.35 + melody(bell, "C5 G5 C6 E6 G6 C7", 0.1, 0.6) * 0.6).echoing(0.6)
-
-
-@sound("pet_call", SOFT)
-def pet_call(_chance):
-    return tone(0.1, 800, 1400, 1200).swelled() + tone(0.2, 950, 1800, 1300, vibrato=(28, 0.03)).swelled().after(0.12)

@@ -6,6 +6,7 @@
 #include "game/combat/characters/health_system_base.h"
 #include "game/combat/characters/movement_system_base.h"
 #include "game/combat/enemies/enemy_holder.h"
+#include "game/foundation/audio/sound_holder.h"
 #include "game/foundation/game_play_manager.h"
 #include "game/foundation/saves/data_manager.h"
 #include "game/interface/hud/ui_game_play.h"
@@ -77,6 +78,7 @@ void EnemyBase::ActivateEnemy(bool shouldShow) {
     SetCounted(shouldShow);
     if (shouldShow) GetObject().SetActive(true);
     if (SpawnParticle) SpawnParticle->Play();
+    if (shouldShow) PlayOnce("enemy_spawn");
 
     scaling_.Kill();
     scaling_ = tween::Scale(GetObject(), shouldShow ? *startScale_ : Vec3::Zero(), kScaleSeconds);

@@ -6,6 +6,7 @@
 #include "game/combat/enemies/enemy_base.h"
 #include "game/combat/enemies/enemy_data.h"
 #include "game/combat/enemies/enemy_names.h"
+#include "game/foundation/audio/sound_holder.h"
 #include "game/foundation/data/remote_data.h"
 #include "game/foundation/saves/data_manager.h"
 #include "game/foundation/text/number_format.h"
@@ -77,7 +78,10 @@ void UIGamePlay::GhostToPlace(float value, Vec3 origin) {
     BarSoul* ghost = TakeGhost();
     if (!ghost) return;
     ghost->GhostToPlace(Camera::Main()->WorldToScreenPoint(origin).XY(), ScreenPosition(soulBar->GetObject()), false,
-                        false, {this, [value] { UICurrencyManager::instance->SoulValuePool += value; }});
+                        false, {this, [value] {
+                                    UICurrencyManager::instance->SoulValuePool += value;
+                                    PlayOnce("soul_collect");
+                                }});
 }
 
 void UIGamePlay::SoulMoveTo(Object& target, Callback onComplete) {
