@@ -72,7 +72,9 @@ protected:
 TEST_F(HelperPanel, TheFirstHireIsFreeAndTakesTheKeepersPlace) {
     const Handle<HelperKeeper> keeper = FindInScene<HelperKeeper>();
     Visit(keeper);
-    Play("expect hidden HireForAd \n tap HelperPanel/Hire \n wait 0.1");
+    Play("expect hidden HireForAd \n tap HelperPanel/Hire");
+    // In the frame that he appears: soon after, he steps to the player's side.
+    ASSERT_TRUE(StepUntil([] { return FindInScene<HelperBase>() != nullptr; }, 0.1f));
     EXPECT_FALSE(keeper->GetObject().IsShown());
     EXPECT_LT(Distance(FindInScene<HelperBase>()->Position(), keeper->Position()), 2);
     Shops().ExitHelper();
