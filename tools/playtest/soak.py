@@ -102,7 +102,8 @@ def tutorial(options, seed):
             break
         # Most kills come just after a step was saved, when what belongs to it may not be yet.
         if player.random.random() < 0.8:
-            moment = ["autoplay until progress within 900", f"autoplay for {player.random.expovariate(0.5):.2f}"]
+            moment = ["autoplay until progress within 900"] * player.random.randint(1, options.stride)
+            moment.append(f"autoplay for {player.random.expovariate(0.5):.2f}")
         else:
             moment = [f"autoplay for {player.random.uniform(0, 90):.2f}"]
         player.play([*START, "autoplay until scene GameScene within 60", *moment])
@@ -163,6 +164,7 @@ def main():
     parser.add_argument("--seed", type=int, default=1, help="the first seed")
     parser.add_argument("--seeds", type=int, default=1, help="how many seeds, each with a player of its own")
     parser.add_argument("--minutes", type=float, default=20, help="game time under the monkey, for each seed")
+    parser.add_argument("--stride", type=int, default=1, help="the most saved steps of the tutorial between two kills")
     parser.add_argument("--shares", type=int, default=3, help="into how many shares the damaged keys are split")
     parser.add_argument("--jobs", type=int, default=1)
     options = parser.parse_args()
