@@ -9,6 +9,7 @@
 #include "game/tutorial/tutorial_manager.h"
 #include "game/world/levels/mansion.h"
 #include "game/world/rooms/mansion_room.h"
+#include "game/world/staging.h"
 
 namespace game {
 namespace {

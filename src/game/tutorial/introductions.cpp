@@ -17,6 +17,7 @@
 #include "game/interface/shops/ui_controller_helper.h"
 #include "game/interface/shops/ui_shop_manager.h"
 #include "game/world/bonus/bonus_level_observer.h"
+#include "game/world/staging.h"
 #include "game/world/town/healer.h"
 #include "game/world/town/helper_keeper.h"
 
@@ -32,6 +33,7 @@ constexpr float kGrowSeconds = 0.5f;
 constexpr float kReadSeconds = 1.2f;
 constexpr float kSecondsCameraSettles = 0.5f;
 
+constexpr float kBubbleHeight = 7;
 constexpr float kWoundPercentage = 50;
 constexpr float kPartingWordsSeconds = 2;
 
@@ -80,7 +82,7 @@ Sequence KeeperIntroduction::Arrive(TutorialPanel panel, std::string call) {
     SetJoystickActive(true);
     panel.Hide();
     bubble_->SetText(call, true);
-    TutorialManager::instance->PointAt(Position());
+    TutorialManager::instance->PointAt(Position(), kBubbleHeight);
     co_await Seconds(kSecondsCameraSettles);
     CameraController::Instance->followSpeed = 1;
 }

@@ -21,7 +21,7 @@ private:
     Vec3 startScale_ = Vec3::One();
 };
 
-// The bobbing arrow over a place in the level.
+// The bobbing arrow over a place in the level. Its first child carries the model, and can be lifted.
 class WorldTutorialArrow : public Component {
 public:
     void CreationStep() override;

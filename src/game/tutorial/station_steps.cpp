@@ -42,6 +42,8 @@ void Shop::UpgradeItemTutorial1() {
     TutorialManager::CameraMove(shopKeeper->GetObject(), kVisitSeconds);
     director.Confine(*shopKeeper);
     director.PointAt(shopKeeper->Position());
+    // A sale after the first full bag breaks the step off, and it is offered again.
+    shopKeeper->OnShopKeeperOpen.Unsubscribe(this, &Shop::ShopTutorialContinue);
     shopKeeper->OnShopKeeperOpen.Subscribe(this, &Shop::ShopTutorialContinue);
 }
 

@@ -2,9 +2,7 @@
 #include "game/tutorial/tutorial_manager.h"
 
 #include "engine/ui/widgets.h"
-#include "game/combat/characters/health_system_base.h"
 #include "game/combat/characters/player/player.h"
-#include "game/combat/characters/player/player_joystick.h"
 #include "game/foundation/game_play_manager.h"
 #include "game/foundation/saves/data_manager.h"
 #include "game/foundation/utilities/lists.h"
@@ -44,14 +42,6 @@ REGISTER_COMPONENT(TutorialManager);
 
 void SetTownGateShut(bool isShut) {
     if (Object* gate = TownGate()) gate->SetActive(isShut);
-}
-
-void SetJoystickActive(bool isActive) {
-    if (Player::Instance) Player::Instance->playerJoystick->SetActive(isActive);
-}
-
-void SetPlayerImmune(bool isImmune) {
-    if (Player::Instance) Player::Instance->healthSystemBase->isImmune = isImmune;
 }
 
 void TutorialManager::Describe(Fields& fields) {
@@ -173,9 +163,10 @@ void TutorialManager::TargetPointerHandSwap(bool isTargetPointer) {
     hand->GetObject().SetActive(!isTargetPointer);
 }
 
-void TutorialManager::PointAt(Vec3 place) {
+void TutorialManager::PointAt(Vec3 place, float lift) {
     TargetPointerHandSwap(true);
     worldArrow->SetPosition(place);
+    worldArrow->Child(0).SetLocalPosition(Vec3::Up() * lift);
 }
 
 void TutorialManager::PointAt(const Button* button) {

@@ -93,7 +93,8 @@ public:
     bool MayUse(const IInteractable* interactable) const;
     // Shows the world arrow (true) or the hand, never both.
     void TargetPointerHandSwap(bool isTargetPointer);
-    void PointAt(Vec3 place);
+    // `lift` raises the arrow over whatever floats there.
+    void PointAt(Vec3 place, float lift = 0);
     void PointAt(const Button* button);
     // Puts the hand on the first button and, from the next frame on, leaves only these usable. `next` runs when one is
     // pressed. Should none be shown any more, nothing could end the step, so it is given up with `EndStep`.
@@ -158,8 +159,5 @@ private:
 
 // Shows or hides the gate that keeps the player in town, on a map that has one.
 void SetTownGateShut(bool isShut);
-// Both do nothing while there is no player.
-void SetJoystickActive(bool isActive);
-void SetPlayerImmune(bool isImmune);
 
 }  // namespace game

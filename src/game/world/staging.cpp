@@ -9,11 +9,17 @@
 
 namespace game {
 
+void SetJoystickActive(bool isActive) {
+    if (Player::Instance) Player::Instance->playerJoystick->SetActive(isActive);
+}
+
+void SetPlayerImmune(bool isImmune) {
+    if (Player::Instance) Player::Instance->healthSystemBase->isImmune = isImmune;
+}
+
 void SetPlayerHeld(bool isHeld) {
-    Player* player = Player::Instance;
-    if (!player) return;
-    player->healthSystemBase->isImmune = isHeld;
-    player->playerJoystick->SetActive(!isHeld);
+    SetPlayerImmune(isHeld);
+    SetJoystickActive(!isHeld);
 }
 
 void SetOverlayShown(bool isShown) {

@@ -6,6 +6,8 @@
 
 namespace game {
 
+void SetJoystickActive(bool isActive);
+void SetPlayerImmune(bool isImmune);
 // Held, he takes no input and no damage.
 void SetPlayerHeld(bool isHeld);
 // The layer of health bars and damage numbers.

@@ -7,10 +7,20 @@ namespace game {
 REGISTER_COMPONENT(AttachedSkill);
 REGISTER_COMPONENT(AttachedTimerSkill);
 
+void AttachedSkill::DisableStep() {
+    // Hiding the caster stops the cycle that would have ended it.
+    if (hasStarted_) Destroy(GetObject());
+}
+
 void AttachedSkill::Init(CharacterBase* caster, SkillScriptable* entry, float strikeDamage,
                          CharacterBase* casterTarget) {
     SkillBase::Init(caster, entry, strikeDamage, casterTarget);
     isPlayer = IsCastByPlayer();
+}
+
+void AttachedSkill::StartSkill(Vec3 targetPos) {
+    hasStarted_ = true;
+    SkillBase::StartSkill(targetPos);
 }
 
 Sequence AttachedSkill::AttackCoroutine() {

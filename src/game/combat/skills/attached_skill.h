@@ -8,8 +8,14 @@ namespace game {
 // Strikes from its first frame on, and is gone the moment that it is over.
 class AttachedSkill : public SkillBase {
 public:
+    void DisableStep() override;
+
     void Init(CharacterBase* caster, SkillScriptable* entry, float strikeDamage, CharacterBase* casterTarget) override;
+    void StartSkill(Vec3 targetPos) override;
     Sequence AttackCoroutine() override;
+
+private:
+    bool hasStarted_ = false;
 };
 
 // The same with a wind-up, sounds and a time to linger.

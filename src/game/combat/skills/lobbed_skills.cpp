@@ -60,6 +60,15 @@ float LobbedSkill::Shortness() const {
     return InverseLerp(kLongThrow, kShortThrow, Distance(Position(), targetPos));
 }
 
+Vec3 LobbedSkill::ArrowScatter() {
+    const auto scatter = [] { return float(Random.Range(-kArrowScatter, kArrowScatter)); };
+    return {scatter(), 0, scatter()};
+}
+
+Vec3 LobbedSkill::ArrowLift() const {
+    return Vec3::Up() * Lerp(kArrowLeastLift, kArrowMostLift, Shortness());
+}
+
 void LobbedSkill::FaceAndMoveTo(Vec3 point) {
     GetObject().LookAt(point);
     SetPosition(point);
@@ -72,9 +81,8 @@ void ArcherVillagerArrowSkill::SetTarget(Vec3 pos) {
 
 Sequence ArcherVillagerArrowSkill::AttackCoroutine() {
     const Vec3 halfway = Halfway();
-    const auto scatter = [] { return float(Random.Range(-kArrowScatter, kArrowScatter)); };
-    targetPos += Vec3{scatter(), -1, scatter()};
-    return Fly(halfway + Vec3::Up() * Lerp(kArrowLeastLift, kArrowMostLift, Shortness()), kArrowSeconds);
+    targetPos += ArrowScatter() + Vec3::Down();
+    return Fly(halfway + ArrowLift(), kArrowSeconds);
 }
 
 bool ArcherVillagerArrowSkill::FlyTo(Vec3 point) {

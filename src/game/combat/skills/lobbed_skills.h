@@ -30,6 +30,9 @@ protected:
     Vec3 Halfway() const { return (Position() + targetPos) / 2; }
     // From 0 for a long throw to 1 for a short one, which goes higher.
     float Shortness() const;
+    // What arrows add to their aim point, and to the middle of their flight.
+    static Vec3 ArrowScatter();
+    Vec3 ArrowLift() const;
     void FaceAndMoveTo(Vec3 point);
 
     // The caster's, which may be gone by the landing.

@@ -168,8 +168,8 @@ void HelperClericAI::FrameStep() {
 
 void HelperClericAI::Heal() {
     lastHealTime_ = Time::Now();
-    // A cast that is under way keeps its own skill; the delay is spent all the same.
-    if (!Skills().isAttack) Skills().SetCurrentIndex(kClericHeal);
+    // The delay is spent even when a running cast refuses the heal; one that has yet to strike becomes the heal.
+    Skills().SetCurrentIndex(kClericHeal);
     Skills().BeginAttack(Player::Instance);
     helperBase->movementSystemBase->FaceTarget(Player::Instance->Position());
     Halt();

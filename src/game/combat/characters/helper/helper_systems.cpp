@@ -104,30 +104,20 @@ void HelperArcherSkillSystem::Describe(Fields& fields) {
 bool HelperArcherSkillSystem::BeginAttack(CharacterBase* newTarget) {
     if (!HelperSkillSystem::BeginAttack(newTarget)) return false;
     if (target) targetPos_ = target->Position();
-    Bend(arrow, 0, kDrawSeconds).SetDelay(kDrawDelay);
-    Bend(bow, 1, kDrawSeconds).SetDelay(kDrawDelay);
+    DrawBow(kDrawSeconds, kDrawDelay);
     return true;
 }
 
 SkillBase* HelperArcherSkillSystem::Attack() {
-    tween::Kill(*this);
-    arrow->GetObject().SetActive(false);
-    Bend(bow, 0, kLooseSeconds);
+    ReleaseBow(kLooseSeconds);
     const Handle shot(dynamic_cast<PiercingArcherSkill*>(HelperSkillSystem::Attack()));
     shot->SetTarget(target ? targetPos_ : Forward(), !target);
     return shot;
 }
 
 void HelperArcherSkillSystem::EndAttack() {
-    arrow->GetObject().SetActive(true);
-    arrow->SetBlendShapeWeight(0, 1);
+    RestBow();
     HelperSkillSystem::EndAttack();
-}
-
-Tween HelperArcherSkillSystem::Bend(Handle<Model> model, float weight, float duration) {
-    return tween::Number(*this, model->BlendShapeWeight(0), weight, duration, [model](float value) {
-        if (model) model->SetBlendShapeWeight(0, value);
-    });
 }
 
 }  // namespace game

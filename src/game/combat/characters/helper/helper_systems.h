@@ -2,12 +2,12 @@
 #pragma once
 
 #include "game/combat/characters/attack_system_base.h"
+#include "game/combat/characters/bowman.h"
 #include "game/combat/characters/health_system_base.h"
 #include "game/combat/characters/movement_system_base.h"
 #include "game/combat/characters/skill_system_base.h"
 
 namespace engine {
-class Model;
 class ParticleSystem;
 }  // namespace engine
 
@@ -49,6 +49,9 @@ public:
 // Casts with the "Attack" clip.
 class HelperSkillSystem : public SkillSystemBase {
 public:
+    // He is hidden at every keeper, and a cast whose clip had yet to begin would then never end.
+    void DisableStep() override { isAttack = false; }
+
     bool BeginAttack(CharacterBase* newTarget) override;
     float CalculateDamage() override { return PercentageDamage(); }
 
@@ -63,7 +66,7 @@ protected:
 };
 
 // Draws the bow while he aims, and shoots at where the target stood when he began.
-class HelperArcherSkillSystem : public HelperSkillSystem {
+class HelperArcherSkillSystem : public HelperSkillSystem, public Bowman {
 public:
     void Describe(Fields& fields) override;
 
@@ -71,12 +74,7 @@ public:
     SkillBase* Attack() override;
     void EndAttack() override;
 
-    Handle<Model> arrow;
-    Handle<Model> bow;
-
 private:
-    Tween Bend(Handle<Model> model, float weight, float duration);
-
     Vec3 targetPos_;
 };
 

@@ -71,8 +71,7 @@ void PetAttackSystem::Describe(Fields& fields) {
 void PetAttackSystem::ApplyDamage() {
     const CharacterList victims = characterBase->effectRange->GetList();
     if (petParticle && !victims.empty()) petParticle->Play();
-    const Strike strike{characterBase, Position(), CalculateDamage()};
-    for (size_t i = victims.size(); i-- > 0;) strike.Hit(victims[i]);
+    Strike{characterBase, Position(), CalculateDamage()}.HitAll(victims);
 }
 
 }  // namespace game

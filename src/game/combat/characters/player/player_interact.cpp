@@ -126,7 +126,8 @@ Sequence PlayerInteract::PayPad() {
     if (!TutorialManager::AllDone() && !shopUnlocker->isTutorialUnlocker) co_return;
     const float cost = shopUnlocker->GetCost();
     const int pieces = std::clamp(CeilToInt(cost), 0, kMostGoldPieces);
-    if (pieces == 0) co_return shopUnlocker->UpdateMoney();
+    // A pad forgives its last gold, also to a player who has nothing left to throw.
+    if (pieces == 0 || (cost < 1 && DataManager::Currency() <= 0)) co_return shopUnlocker->UpdateMoney();
 
     float pieceValue = cost / float(pieces);
     for (int paid = 0; paid < pieces; ++paid) {

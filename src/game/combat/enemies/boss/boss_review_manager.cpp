@@ -7,7 +7,6 @@
 #include "game/combat/characters/movement_system_base.h"
 #include "game/combat/characters/pet/pet.h"
 #include "game/combat/characters/player/player.h"
-#include "game/combat/characters/player/player_joystick.h"
 #include "game/combat/enemies/boss/boss.h"
 #include "game/combat/enemies/boss/boss_review_system.h"
 #include "game/combat/enemies/boss/ui_boss_review.h"
@@ -19,6 +18,7 @@
 #include "game/interface/hud/ui_currency_manager.h"
 #include "game/interface/hud/ui_game_play.h"
 #include "game/interface/ui_manager.h"
+#include "game/world/staging.h"
 
 namespace game {
 namespace {
@@ -34,8 +34,7 @@ SavedFlag ReviewFlag() {
 void SetPlayerWatching(bool isWatching) {
     Player* player = Player::Instance;
     if (!player) return;
-    player->healthSystemBase->isImmune = isWatching;
-    player->playerJoystick->SetActive(!isWatching);
+    SetPlayerHeld(isWatching);
     if (player->helperBase) player->helperBase->isActive = !isWatching;
     if (player->pet) player->pet->isActive = !isWatching;
 }

@@ -28,27 +28,16 @@ bool BowSkillSystem::BeginAttack(CharacterBase* newTarget) {
 }
 
 void BowSkillSystem::Draw() {
-    Blend(arrow, 0, drawSeconds_);
-    Blend(bow, 1, drawSeconds_);
+    DrawBow(drawSeconds_);
 }
 
 void BowSkillSystem::Release() {
-    arrow->SetEnabled(false);
-    Blend(bow, 0, drawSeconds_ * kReleaseShare);
+    ReleaseBow(drawSeconds_ * kReleaseShare);
 }
 
 void BowSkillSystem::EndAttack() {
-    // A shot can be cut short with the bow still drawn.
-    tween::Kill(*this);
-    bow->SetBlendShapeWeight(0, 0);
-    arrow->SetBlendShapeWeight(0, 1);
-    arrow->SetEnabled(true);
+    RestBow();
     EnemySkillSystem::EndAttack();
-}
-
-void BowSkillSystem::Blend(Handle<Model> model, float weight, float seconds) {
-    tween::Number(*this, model->BlendShapeWeight(0), weight, seconds,
-                  [model](float value) { model->SetBlendShapeWeight(0, value); });
 }
 
 bool ArcherSkillSystem::BeginAttack(CharacterBase* newTarget) {

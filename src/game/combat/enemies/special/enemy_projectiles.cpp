@@ -10,11 +10,15 @@ namespace {
 
 constexpr float kFlightSeconds = 5;
 
-// A lob rises the higher, the nearer it lands.
-constexpr float kNearLob = 15, kFarLob = 45;
-constexpr float kHighestLift = 30, kLowestLift = 15;
-constexpr int kScatter = 2;
 constexpr float kArrowDepth = 0.5f;
+constexpr float kShortestLobSeconds = 1, kLongestLobSeconds = 2;
+
+// Hits the first of the player's side along a ray, and says whether there was one.
+bool StrikeAlong(const SkillBase& skill, Vec3 from, Vec3 step) {
+    static const Layers kVictims = Layers::Named("Player") | Layers::Named("Helper");
+    const std::optional<RayHit> hit = Raycast(from, step, step.Length(), kVictims);
+    return hit && Strike{skill.origin, from, skill.damage, skill.skillScriptable}.Hit(PlayerOrHelperOf(*hit->collider));
+}
 
 bool MeetsGround(Vec3 from, Vec3 step) {
     static const Layers kGround = Layers::Named("Ground");
@@ -28,46 +32,23 @@ REGISTER_COMPONENT(BalisticArrowSkill);
 REGISTER_COMPONENT(FairyArcherArrowSkill);
 REGISTER_COMPONENT(MindFlayerBall);
 
-bool EnemyProjectile::StrikeAlong(Vec3 from, Vec3 step) const {
-    static const Layers kVictims = Layers::Named("Player") | Layers::Named("Helper");
-    const std::optional<RayHit> hit = Raycast(from, step, step.Length(), kVictims);
-    return hit && Strike{origin, from, damage, skillScriptable}.Hit(PlayerOrHelperOf(*hit->collider));
-}
-
-void BalisticArrowSkill::Describe(Fields& fields) {
-    SkillBase::Describe(fields);
-    BIND_FIELDS(fields, animationCurve);
-}
-
-void BalisticArrowSkill::Init(CharacterBase* origin, SkillScriptable* skillScriptable, float damage,
-                              CharacterBase* target) {
-    SkillBase::Init(origin, skillScriptable, damage, target);
-    GetObject().Detach();
-}
-
 void BalisticArrowSkill::StartSkill(Vec3 aimPoint) {
     targetPos = aimPoint;
     SkillBase::StartSkill(aimPoint);
 }
 
 Sequence BalisticArrowSkill::AttackCoroutine() {
-    const Vec3 start = Position();
-    Vec3 middle = (start + targetPos) / 2;
-    targetPos.x += float(Random.Range(-kScatter, kScatter));
-    targetPos.z += float(Random.Range(-kScatter, kScatter));
-    middle.y += Lerp(kLowestLift, kHighestLift, InverseLerp(kFarLob, kNearLob, Distance(start, targetPos)));
+    const Vec3 halfway = Halfway();
+    targetPos += ArrowScatter();
+    const Vec3 middle = halfway + ArrowLift();
     targetPos.y -= kArrowDepth;
-    const float duration = Random.Range(1.f, 2.f);
-    co_await NextPhysicsStep();
+    return Fly(middle, Random.Range(kShortestLobSeconds, kLongestLobSeconds));
+}
 
-    for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
-        const float t = elapsed / duration;
-        const Vec3 next = Lerp(Lerp(start, middle, t), Lerp(middle, targetPos, t), animationCurve.Evaluate(t));
-        if (StrikeAlong(Position(), next - Position())) co_return EndSkill();
-        GetObject().LookAt(next);
-        SetPosition(next);
-        co_await NextFrame();
-    }
+bool BalisticArrowSkill::FlyTo(Vec3 point) {
+    const bool hasHit = StrikeAlong(*this, Position(), point - Position());
+    hasHit ? EndSkill() : FaceAndMoveTo(point);
+    return !hasHit;
 }
 
 void FairyArcherArrowSkill::Describe(Fields& fields) {
@@ -90,7 +71,7 @@ Sequence FairyArcherArrowSkill::AttackCoroutine() {
             Object& arrow = *arrows[i];
             const Vec3 step = -arrow.Right() * (speed * Time::Delta());
             arrow.SetPosition(arrow.Position() + step);
-            if (!StrikeAlong(arrow.Position(), step)) continue;
+            if (!StrikeAlong(*this, arrow.Position(), step)) continue;
             ParticleSystem::Release(*hitParticle[i]);
             Destroy(arrow);
             arrows.erase(arrows.begin() + i);
@@ -124,7 +105,7 @@ Sequence MindFlayerBall::AttackCoroutine() {
     for (float elapsed = 0; elapsed < kFlightSeconds; elapsed += Time::Delta()) {
         const Vec3 step = dir * (speed * Time::Delta());
         SetPosition(Position() + step);
-        if (StrikeAlong(Position(), step) || MeetsGround(Position(), step)) {
+        if (StrikeAlong(*this, Position(), step) || MeetsGround(Position(), step)) {
             ParticleSystem::Release(*particle);
             break;
         }

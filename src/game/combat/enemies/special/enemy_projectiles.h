@@ -1,32 +1,27 @@
 // What common enemies shoot. These have no reach: they find the player or a helper with a ray along their path.
 #pragma once
 
-#include "game/combat/skills/skill_base.h"
+#include "game/combat/skills/lobbed_skills.h"
 
 namespace game {
 
 class EnemyProjectile : public SkillBase {
 public:
     void CreationStep() override {}
-
-protected:
-    // Hits the first of the player's side along a ray, and says whether there was one.
-    bool StrikeAlong(Vec3 from, Vec3 step) const;
 };
 
 // Flies a high arc to about its aim point, and sticks in the ground until its room is cleared.
-class BalisticArrowSkill : public EnemyProjectile {
+class BalisticArrowSkill : public LobbedSkill {
 public:
-    void Describe(Fields& fields) override;
     // The room only hides what it has done with.
     void DisableStep() override { EndSkill(); }
 
-    void Init(CharacterBase* origin, SkillScriptable* skillScriptable, float damage, CharacterBase* target) override;
     void StartSkill(Vec3 aimPoint) override;
     Sequence AttackCoroutine() override;
 
-    Vec3 targetPos;
-    Curve animationCurve;
+protected:
+    bool FlyTo(Vec3 point) override;
+    void Land() override {}
 };
 
 // A fan of arrows, each of which flies along its own -x axis and hits at most once.

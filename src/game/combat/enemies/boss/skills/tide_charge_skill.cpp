@@ -35,9 +35,7 @@ Sequence TideChargeSkill::AttackCoroutine() {
 
 void TideChargeSkill::BeginHit() {
     CharacterList newcomers = effectRange->GetList();
-    std::erase_if(newcomers, [this](CharacterBase* character) {
-        return std::find(collideEnemies_.begin(), collideEnemies_.end(), character) != collideEnemies_.end();
-    });
+    std::erase_if(newcomers, [this](CharacterBase* character) { return IsListed(collideEnemies_, character); });
     collideEnemies_.insert(collideEnemies_.end(), newcomers.begin(), newcomers.end());
     StrikeFromHere().HitAll(newcomers);
 }

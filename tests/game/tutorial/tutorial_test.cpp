@@ -1,0 +1,270 @@
+// The corners of the tutorial in which a player could be left stuck; tests/play/tutorial.play walks its main road.
+#include "engine/navigation/nav_agent.h"
+#include "engine/ui/widgets.h"
+#include "game/combat/camera_controller.h"
+#include "game/combat/characters/pet/pet_manager.h"
+#include "game/combat/characters/player/player.h"
+#include "game/combat/characters/player/player_agent.h"
+#include "game/combat/characters/player/player_health_system.h"
+#include "game/combat/characters/player/player_joystick.h"
+#include "game/combat/enemies/boss/boss_review_manager.h"
+#include "game/combat/skills/skill_scriptable.h"
+#include "game/foundation/data/item_data.h"
+#include "game/foundation/data/pet_data.h"
+#include "game/foundation/game_play_manager.h"
+#include "game/foundation/saves/saved.h"
+#include "game/foundation/utilities/concat.h"
+#include "game/interface/hud/ui_game_play.h"
+#include "game/interface/rewards/reward_button.h"
+#include "game/interface/rewards/rewarded_manager.h"
+#include "game/interface/shops/blacksmith/ui_shop_blacksmith.h"
+#include "game/interface/shops/ui_shop_manager.h"
+#include "game/interface/shops/ui_shop_soulkeeper.h"
+#include "game/interface/ui_manager_base.h"
+#include "game/tutorial/first_level.h"
+#include "game/tutorial/pointers.h"
+#include "game/tutorial/shop_tutorials.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/world/levels/mansion.h"
+#include "game/world/town/healer.h"
+#include "game/world/town/shop.h"
+#include "game/world/town/shop_keeper.h"
+#include "game/world/town/shop_unlocker.h"
+#include "game/world/town/town.h"
+#include "game/world/world_test.h"
+
+namespace game {
+namespace {
+
+class Tutorial : public WorldTest {
+protected:
+    static void Forget(std::initializer_list<const char*> flags) {
+        for (const char* flag : flags) SavedFlag(flag).Set(false);
+    }
+
+    // Enters the town with the stations before `order` opened and tried, and no step on offer yet.
+    Shop& ReachStation(int order) {
+        Forget({"AllShopsUnlocked"});
+        EnterLevel(0);
+        Shop* station = nullptr;
+        for (Shop* shop : FindAllInScene<Shop>()) {
+            if (shop->isDefault) continue;
+            shop->SetIsUnlocked(shop->tutorialOrder < order);
+            shop->SetIsUpgradeTutorialDone(shop->tutorialOrder < order);
+            shop->SetLock();
+            if (shop->tutorialOrder == order) station = shop;
+        }
+        return *Handle(station);
+    }
+
+    // Takes the step of a station that is open already, as far as into its panel.
+    static void WalkIn(Shop& shop, float goldOnArrival) {
+        shop.SetIsUnlocked(true);
+        shop.SetLock();
+        shop.UpgradeItemTutorial1();
+        StepSeconds(2.5f);
+        DataManager::SetCurrency(goldOnArrival);
+        shop.shopKeeper->Interact(*Player::Instance);
+        StepSeconds(1);
+    }
+
+    // Returns the name of what the hand was on.
+    std::string FollowHand() {
+        EXPECT_TRUE(Director().hand->IsLive());
+        const Object& target = *Director().hand->target;
+        session.Tap(target);
+        StepSeconds(0.5f);
+        return target.Name();
+    }
+
+    static TutorialManager& Director() { return *TutorialManager::instance; }
+    static bool IsGateShut() { return Mansion::instance->gate->IsShown(); }
+    static bool HasJoystick() { return Player::Instance->playerJoystick->isActive; }
+
+    static void ExpectNoRestriction() {
+        EXPECT_FALSE(Director().shopTutorialActive || Director().isTutorialActive);
+        EXPECT_FALSE(IsGateShut() || Director().hand->IsLive() || Director().worldArrow->IsShown());
+        EXPECT_TRUE(UIShopManager::instance->soulkeeperShop->btn_exit->interactable);
+    }
+};
+
+TEST_F(Tutorial, TheFirstLevelOpensItsBridgeOnceAndShowsEachGoalOnce) {
+    Forget({"KillEnemy", "SellSoul", "Tutorial_All_Done"});
+    DataManager::SetSoul(30);
+    EnterLevel(0);
+    EXPECT_EQ(DataManager::Soul(), 0);
+    EXPECT_FALSE(HasJoystick());
+    Play("until shown JoystickLesson within 6");
+    const TutorialMansion& script = *Handle(FindInScene<TutorialMansion>());
+    EXPECT_TRUE(HasJoystick());
+    EXPECT_FALSE(script.bridge->IsShown());
+
+    for (MansionRoom* room : {script.firstRoom, script.secondRoom}) {
+        EXPECT_FALSE(TutorialManager::KillEnemy());
+        ClearRoom(*room);
+        EXPECT_FALSE(HasJoystick());
+        StepSeconds(4);
+        room->OnAllEnemiesDie.Raise();
+        EXPECT_TRUE(HasJoystick());
+        EXPECT_FALSE(IsShown("Narrator/Caption"));
+    }
+    EXPECT_TRUE(script.bridge->IsShown());
+    EXPECT_TRUE(TutorialManager::KillEnemy());
+    KillPlayer();
+}
+
+TEST_F(Tutorial, TheFirstSaleLetsAPlayerWithoutSoulsGo) {
+    Forget({"SellSoul", "Tutorial_All_Done", "SoulSellable"});
+    EnterLevel(0);
+    StepSeconds(1);
+    EXPECT_TRUE(IsGateShut());
+    Town::instance->soulKeeper->Interact(*Player::Instance);
+    StepSeconds(1);
+    EXPECT_EQ(FollowHand(), "Close");
+    Play("expect saved SellSoul = 1 \n expect saved Tutorial_All_Done = 1 \n expect saved SoulSellable = 1");
+    ExpectNoRestriction();
+}
+
+TEST_F(Tutorial, ALaterStationIsOfferedOnlyAboveItsPriceAndThatOfItsFirstPurchase) {
+    const Shop& shop = ReachStation(1);
+    DataManager::SetCurrency(shop.Cost() + shop.tutorialItemCost);
+    Director().UnlockShopTutorial();
+    ExpectNoRestriction();
+
+    DataManager::SetCurrency(DataManager::Currency() + 1);
+    Director().UnlockShopTutorial();
+    Step();
+    EXPECT_TRUE(IsGateShut());
+    EXPECT_TRUE(Director().MayUse(shop.shopKeeper));
+    EXPECT_FALSE(Director().MayUse(Town::instance->soulKeeper));
+}
+
+TEST_F(Tutorial, TheGateStaysOpenWhileThePlayerCannotPayThePadThatHeIsSentTo) {
+    const Shop& shop = ReachStation(0);
+    Director().UnlockShopTutorial();
+    Step();
+    EXPECT_TRUE(Director().worldArrow->IsShown());
+    EXPECT_FALSE(IsGateShut());
+    EXPECT_TRUE(Director().MayUse(Town::instance->soulKeeper));
+
+    DataManager::SetCurrency(shop.Cost());
+    Step();
+    EXPECT_TRUE(IsGateShut());
+}
+
+class EveryStation : public Tutorial, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryStation, GivesItsPanelBackWhenTheGuidedPurchaseCannotBeMade) {
+    WalkIn(ReachStation(GetParam()), 0);
+    // The pet shop first has him look at the pet.
+    if (Director().shopTutorialActive) FollowHand();
+    ExpectNoRestriction();
+}
+
+INSTANTIATE_TEST_SUITE_P(InOrder, EveryStation, testing::Values(0, 1, 2));
+
+TEST_F(Tutorial, ASkillThatIsSelectedAlreadyNeedsOnlyItsPurchase) {
+    Shop& shop = ReachStation(1);
+    const SkillScriptable& skill = *Handle(FindInScene<UIMagicShopTutorial>())->skillScriptable;
+    skill.SetLevel(1);
+    skill.SetIsSelected(true);
+    WalkIn(shop, 1e5f);
+    FollowHand();
+    EXPECT_EQ(skill.Level(), 2);
+    EXPECT_TRUE(shop.isUpgradeTutorialDone());
+    ExpectNoRestriction();
+}
+
+TEST_F(Tutorial, TheLastStationCountsAlsoWhenItsPetIsOwnedAlready) {
+    Shop& shop = ReachStation(2);
+    PetManager::instance->PetDatas.front()->SetIsUnlocked(true);
+    WalkIn(shop, 0);
+    EXPECT_TRUE(shop.isUpgradeTutorialDone() && TutorialManager::AllShopsUnlocked());
+    ExpectNoRestriction();
+}
+
+// The tabbed screen is switched off, so the test puts it in the plain one's place.
+TEST_F(Tutorial, TheTabbedBlacksmithLeadsFromAnUpgradeToAnItem) {
+    Forget({"UnlockShopActive"});
+    Shop& shop = ReachStation(0);
+    UIShopManager& shops = *UIShopManager::instance;
+    shops.blacksmithShop->GetObject().SetActive(false);
+    shop.shopKeeper->shopController = shops.blacksmithShop = shops.blacksmithShopSeparateVersion;
+    shops.blacksmithShop->GetObject().SetActive(true);
+    const auto& lesson = *Handle(shops.blacksmithShop->GetComponent<UIBlacksmithSeparatedShopTutorial>());
+    WalkIn(shop, 1e5f);
+
+    FollowHand();
+    EXPECT_EQ(DataManager::SwordLevel(), 2);
+    EXPECT_TRUE(shop.isUpgradeTutorialDone());
+    EXPECT_EQ(FollowHand(), "ArmorTab");
+    FollowHand();
+    EXPECT_FALSE(shops.blacksmithShop->btn_exit->interactable || TutorialManager::UnlockShop());
+    EXPECT_EQ(FollowHand(), "Unlock");
+    EXPECT_EQ(DataManager::ArmorId(), lesson.tutorialItem->Id);
+    EXPECT_TRUE(TutorialManager::UnlockShop() && IsShown("Toast"));
+    ExpectNoRestriction();
+}
+
+TEST_F(Tutorial, TheHealersArrivalNeverKillsAndEndsAlsoWithoutAWayToWalk) {
+    Forget({"Healer"});
+    SavedValues::SetFloat("PlayerHealth", 3);
+    Launch("GameScene");
+    Town::instance->healer->minLevel = 1;
+    Town::instance->healer->helperAgent->speed = 0;
+    Play("until shown HealerCard within 15 \n until hidden HealerCard within 2");
+    EXPECT_EQ(Player::Instance->healthSystemBase->Health(), 1);
+    EXPECT_TRUE(HasJoystick() && IsGateShut());
+
+    Town::instance->healer->Interact(*Player::Instance);
+    StepSeconds(1);
+    FollowHand();
+    EXPECT_EQ(Player::Instance->healthSystemBase->Health(), Player::Instance->characterStats.health);
+    EXPECT_TRUE(TutorialManager::HealerTutorial());
+    ExpectNoRestriction();
+}
+
+TEST_F(Tutorial, AFullBagWaitsForAPauseToEndAndItsCameraVisitSurvivesADeath) {
+    Forget({"SoulBagFull"});
+    EnterLevel(0);
+    Time::SetScale(0);
+    DataManager::SetSoul(1e6f);
+    Play("wait 3 \n expect hidden BagCard");
+    EXPECT_EQ(Time::Scale(), 0);
+
+    Time::SetScale(1);
+    Play("until shown BagCard within 0.1 \n until hidden BagCard within 2 \n wait 1");
+    EXPECT_TRUE(Director().worldArrow->IsShown() && !IsGateShut());
+    EXPECT_LT(CameraController::Instance->followSpeed, 1);
+    KillPlayer();
+    StepSeconds(2);
+    EXPECT_EQ(CameraController::Instance->followSpeed, 1);
+}
+
+TEST_F(Tutorial, ABoostsCardClosesAtATapAndItsButtonFreezesTheGameOnlyWhenItCanBeUsed) {
+    EnterLevel(0);
+    int closings = 0;
+    Director().RewardedTutorial(RewardType::attack_up, {&Director(), [&] { ++closings; }});
+    Play("wait 0.6 \n tap AttackBoostCard \n wait 0.1 \n expect hidden AttackBoostCard \n wait 2");
+    EXPECT_EQ(closings, 1);
+
+    RewardButton& button = *RewardedManager::instance->ButtonOf(RewardType::attack_up);
+    UIGamePlay& hud = *UIManagerBase::Instance->uiGamePlay;
+    button.SetTaken();
+    hud.GetObject().SetActive(false);
+    Director().RewardedTutorial2(button, {});
+    EXPECT_TRUE(Time::Scale() == 1 && HasJoystick() && !Director().rewardedTutorialActive);
+
+    // Standing at a chest has slid the buttons away.
+    hud.GetObject().SetActive(true);
+    hud.SetActiveReward(false);
+    StepSeconds(1);
+    Director().RewardedTutorial2(button, {});
+    StepSeconds(1);
+    EXPECT_EQ(Time::Scale(), 0);
+    FollowHand();
+    EXPECT_TRUE(Time::Scale() == 1 && HasJoystick() && RewardedManager::attackMultiplier > 1);
+}
+
+}  // namespace
+}  // namespace game
