@@ -26,6 +26,10 @@ protected:
 
     void EnterWithBoosts() {
         EnterLevel(1);
+        for (RewardButton* button : Manager().rewardButtons) {
+            button->powerupDuration = 60;
+            button->cooldown = 45;
+        }
         TakeAllBoosts();
         StepSeconds(0.2f);
     }
