@@ -25,7 +25,7 @@ void MeasureCrowd(desktop::Window& window) {
         walker.AddComponent<Model>().model = ModelAsset(kKinds[i % kKinds.size()]);
         walker.AddComponent<Animator>().Play("walk");
     }
-    MeasureFrames("", game, window);
+    MeasureFrames("room_", game, window);
 }
 
 }  // namespace bench

@@ -67,9 +67,10 @@ void BeginFight(desktop::Application& game, int enemyCount) {
 void MeasureFight(desktop::Window& window) {
     desktop::Application game;
     BeginFight(game, kCrowd);
-    MeasureFrames("fight_", game, window, HealEverybody);
+    MeasureFrames("", game, window, HealEverybody);
     window.GetRenderer().smoothing = Smoothing::EdgeFilter;
-    MeasureFrames("fight_filtered_", game, window, HealEverybody);
+    MeasureFrames("filtered_", game, window, HealEverybody);
+    window.GetRenderer().smoothing = Smoothing::Multisampling;
 }
 
 void MeasureHorde(int enemyCount) {

@@ -10,18 +10,25 @@ namespace {
 constexpr int kWarmUpFrames = 30;
 constexpr int kFrames = 720;
 
-double Milliseconds(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 double Percentile(std::vector<double> values, int percent) {
     std::ranges::sort(values);
     return values[(values.size() - 1) * percent / 100];
 }
 
 }  // namespace
+
+double Milliseconds(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+int DrawWhole(desktop::Window& window) {
+    const int calls = window.Draw();
+    // Reading a pixel waits for the whole picture.
+    engine::Renderer::ReadPixels({0, 0, 1, 1});
+    return calls;
+}
 
 void MeasureFrames(std::string_view prefix, desktop::Application& game, desktop::Window& window,
                    const std::function<void()>& beforeFrame) {
@@ -30,11 +37,7 @@ void MeasureFrames(std::string_view prefix, desktop::Application& game, desktop:
         if (beforeFrame) beforeFrame();
         int callCount = 0;
         const double stepTime = Milliseconds([&] { game.RunFrame(); });
-        const double drawTime = Milliseconds([&] {
-            callCount = window.Draw();
-            // Reading a pixel waits for the whole picture.
-            engine::Renderer::ReadPixels({0, 0, 1, 1});
-        });
+        const double drawTime = Milliseconds([&] { callCount = DrawWhole(window); });
         if (frame < 0) continue;
         stepTimes.push_back(stepTime);
         drawTimes.push_back(drawTime);

@@ -9,6 +9,10 @@
 
 namespace bench {
 
+double Milliseconds(const std::function<void()>& work);
+// Draws, and waits until the picture is complete. Gives the number of draw calls.
+int DrawWhole(desktop::Window& window);
+
 // Steps and draws the running scene for some seconds, and prints what a typical frame costs, each figure's name led by
 // `prefix`. `beforeFrame` is not timed.
 void MeasureFrames(std::string_view prefix, desktop::Application& game, desktop::Window& window,
@@ -16,6 +20,8 @@ void MeasureFrames(std::string_view prefix, desktop::Application& game, desktop:
 // The same without drawing: the mean, because hits come in bursts.
 void MeasureSteps(std::string_view name, desktop::Application& game, const std::function<void()>& beforeFrame);
 
+// Loading an island from the map, and the slowest frame while the bot plays all of it.
+void MeasureLevel(desktop::Window& window);
 // Forty characters walking on the spot in a dressed room.
 void MeasureCrowd(desktop::Window& window);
 // The whole game, with the hero casting his largest skills among forty enemies, some of which shoot; then the same

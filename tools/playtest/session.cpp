@@ -1,5 +1,7 @@
 #include "tools/playtest/session.h"
 
+#include <chrono>
+
 #include "engine/input/screen.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/widgets.h"
@@ -59,9 +61,11 @@ Session::Session(const std::string& dataFolder, desktop::Letterbox size) : size_
 }
 
 void Session::Step(int frames) {
+    using Clock = std::chrono::steady_clock;
     for (int i = 0; i < frames && application_.IsRunning(); ++i) {
+        const Clock::time_point start = Clock::now();
         application_.RunFrame();
-        OnFrame.Raise();
+        OnFrame.Raise(std::chrono::duration<double>(Clock::now() - start).count());
     }
 }
 

@@ -42,6 +42,9 @@ public:
     // After each frame of `Step`.
     engine::Event<> OnFrame;
 
+    // After every frame, with the real seconds that it took.
+    engine::Event<double> OnFrame;
+
 private:
     desktop::Letterbox size_;
     // Opened by the first screenshot, so that a run without one needs no GL.
