@@ -39,9 +39,6 @@ public:
     void Tap(const engine::Object& object);
     void SaveScreenshot(const std::string& path);
 
-    // After each frame of `Step`.
-    engine::Event<> OnFrame;
-
     // After every frame, with the real seconds that it took.
     engine::Event<double> OnFrame;
 
