@@ -8,6 +8,7 @@
 #include "game/combat/characters/player/player_health_system.h"
 #include "game/combat/characters/player/player_joystick.h"
 #include "game/combat/enemies/enemy.h"
+#include "game/foundation/data/level_data.h"
 #include "game/foundation/data/level_list.h"
 #include "game/foundation/game_play_manager.h"
 #include "game/foundation/saves/data_manager.h"
@@ -82,9 +83,11 @@ TEST_F(Rooms, AClearOpensTheDoorForGoodAndTheCountdownBringsTheEnemiesBack) {
     EXPECT_EQ(Mansion::instance->GetCurrentMansionRoom(), &Room("Room2"));
     StepSeconds(1.5f);
     EXPECT_TRUE(CanWalkTo(Room("Room2")));
-    EXPECT_EQ(room.spawnTimers[0]->txt_timer->text, "00:13");  // a quarter of a minute, until the shops are open
+    // A quarter of its length, until the shops are open.
+    const float left = room.areaData->spawnDataHolder->secondBetweenSpawn / 4 - 1.5f;
+    EXPECT_EQ(room.spawnTimers[0]->txt_timer->text, fmt::format("00:{:02}", int(left)));
 
-    StepSeconds(13);
+    StepSeconds(left - 0.5f);
     EXPECT_TRUE(room.isRoomClear());
     StepSeconds(1);
     EXPECT_FALSE(room.isRoomClear());
