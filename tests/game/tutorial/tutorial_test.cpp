@@ -21,7 +21,11 @@
 #include "game/interface/shops/ui_shop_manager.h"
 #include "game/interface/shops/ui_shop_soulkeeper.h"
 #include "game/interface/ui_manager_base.h"
+#include "game/meta/goals/achievement_manager.h"
+#include "game/meta/goals/daily_task_manager.h"
+#include "game/meta/goals/daily_tasks.h"
 #include "game/tutorial/first_level.h"
+#include "game/tutorial/meta_tutorials.h"
 #include "game/tutorial/pointers.h"
 #include "game/tutorial/shop_tutorials.h"
 #include "game/tutorial/tutorial_manager.h"
@@ -161,6 +165,15 @@ TEST_P(EveryStation, GivesItsPanelBackWhenTheGuidedPurchaseCannotBeMade) {
     ExpectNoRestriction();
 }
 
+TEST_P(EveryStation, AsksForNoMoreGoldThanItsStepWaitedFor) {
+    Shop& shop = ReachStation(GetParam());
+    WalkIn(shop, shop.tutorialItemCost);
+    for (int press = 0; press < 10 && Director().shopTutorialActive; ++press) FollowHand();
+    EXPECT_TRUE(shop.isUpgradeTutorialDone());
+    EXPECT_TRUE(IsShown("Toast")) << "the parting words come only after the last purchase";
+    ExpectNoRestriction();
+}
+
 INSTANTIATE_TEST_SUITE_P(InOrder, EveryStation, testing::Values(0, 1, 2));
 
 TEST_F(Tutorial, ASkillThatIsSelectedAlreadyNeedsOnlyItsPurchase) {
@@ -264,6 +277,37 @@ TEST_F(Tutorial, ABoostsCardClosesAtATapAndItsButtonFreezesTheGameOnlyWhenItCanB
     EXPECT_EQ(Time::Scale(), 0);
     FollowHand();
     EXPECT_TRUE(Time::Scale() == 1 && HasJoystick() && RewardedManager::attackMultiplier > 1);
+}
+
+TEST_F(Tutorial, TheTaskLessonLeadsToWhateverCanBeClaimedOrEndsUnlearnt) {
+    DataManager::SetCurrentLevel(1);
+    Launch("MetaScene");
+    StepSeconds(1);
+    const auto followLesson = [&] {
+        const MetaTutorialManager& guide = *MetaTutorialManager::instance;
+        if (!guide.isTutorialActive) FindInScene<TaskTutorial>()->BeginTutorial();
+        for (int press = 0; press < 3 && guide.isTutorialActive; ++press) {
+            session.Tap(*guide.hand->target);
+            StepSeconds(1);
+        }
+        EXPECT_FALSE(guide.isTutorialActive || guide.hand->IsLive());
+        Play("tap Close \n wait 1");
+    };
+
+    ASSERT_TRUE(AchievementManager::instance->CheckDone()) << "for the first island";
+    followLesson();
+    Play("expect saved IsAnyTaskClaimedBefore = 1 \n set IsAnyTaskClaimedBefore int 0 \n set Currency float 0");
+
+    followLesson();
+    Play("expect saved IsAnyTaskClaimedBefore = 0");
+
+    TaskDoneTask& special = *DailyTaskManager::instance->ActiveSpecialTask;
+    while (!special.CheckTask()) special.SetProgress();
+    LoadScene("MetaScene");
+    StepSeconds(1);
+    EXPECT_TRUE(MetaTutorialManager::instance->isTutorialActive);
+    followLesson();
+    Play("expect saved IsAnyTaskClaimedBefore = 1 \n expect saved Currency > 0");
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ void CharacterBase::BindSystems() {
 void CharacterBase::TrackRoom(Collider& other) {
     if (&other.GetObject() == currentMansionRoomObject || !other.HasTag(Tag::TriggerArea)) return;
     const auto* area = other.GetComponent<MansionTriggerArea>();
-    if (!area || !area->mansionRoom->areaData || area->mansionRoom->isSafeZone) return;
+    if (!area || !area->CheckGeneralRoom()) return;
     currentMansionRoomObject = &other.GetObject();
     currentMansionRoom = area->mansionRoom;
 }

@@ -47,6 +47,10 @@ void MansionTriggerArea::CreationStep() {
     mansionRoom->mansionTriggerArea = this;
 }
 
+bool MansionTriggerArea::CheckGeneralRoom() const {
+    return mansionRoom->areaData && !mansionRoom->isSafeZone;
+}
+
 void MansionTriggerArea::ContactBegan(Collider& other) {
     if (!Player::Instance) return;
     if (other.HasTag(Tag::Player)) return PlayerEntered(*Player::Instance);

@@ -16,6 +16,9 @@ public:
     void ContactBegan(Collider& other) override;
     void ContactEnded(Collider& other) override;
 
+    // Its room is one for fighting: neither the town nor a bare trigger.
+    bool CheckGeneralRoom() const;
+
     bool isSafeZone = false;
     Handle<MansionRoom> mansionRoom;
 
