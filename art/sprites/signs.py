@@ -163,7 +163,7 @@ def spend(p):
 _MARKED = {
     ("boost_unlimited_soul_pack",): (items.soul_bag, infinity),
     ("boost_attack_up",): (fiery_sword, arrow),
-    ("boost_speed_up",): (items.winged_boot, arrow),
+    ("boost_speed_up",): (items.swift_sword, arrow),
     ("boost_soul_earning_up",): (items.soul, doubled),
     ("buff_attack",): (fiery_sword, plus),
     ("buff_attack_speed",): (items.swift_sword, plus),

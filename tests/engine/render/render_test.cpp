@@ -18,14 +18,15 @@ protected:
                           .GetComponent<Camera>();
 };
 
-TEST_F(Rendering, EveryScreenShapeShowsTheSameWidth) {
+TEST_F(Rendering, EveryScreenShapeShowsAllThatTheReferenceDoes) {
     const Vec3 point{12, 1, 7};
-    const float share = camera.WorldToViewportPoint(point).x;
-    EXPECT_GT(share, 0.5f);
-    for (const int height : {720, 960, 1200}) {
-        Screen::SetSize(540, height);
+    Screen::SetSize(540, 960);
+    const float offCentre = camera.WorldToScreenPoint(point).x - 270;
+    EXPECT_GT(offCentre, 0);
+    for (const auto [width, height] : {std::pair{720, 960}, {540, 1200}}) {
+        Screen::SetSize(width, height);
         const Vec3 onScreen = camera.WorldToScreenPoint(point);
-        EXPECT_NEAR(onScreen.x, share * 540, 0.01f);
+        EXPECT_NEAR(onScreen.x - float(width) / 2, offCentre, 0.01f);
         EXPECT_GT(onScreen.y, float(height) / 2);
         EXPECT_LT(Distance(camera.ScreenToWorldPoint(onScreen), point), 0.01f);
     }
