@@ -32,11 +32,21 @@ void Monkey::Play() {
         int weight;
     };
     static constexpr Whim kWhims[] = {
-        {&Monkey::LetBotPlay, 60},    {&Monkey::TapControls, 30},    {&Monkey::TapTwoControlsAtOnce, 10},
-        {&Monkey::HammerControl, 10}, {&Monkey::TapAnywhere, 10},    {&Monkey::Swipe, 10},
-        {&Monkey::Roam, 12},          {&Monkey::MoveSpareFinger, 8}, {&Monkey::Type, 2},
-        {&Monkey::Idle, 6},           {&Monkey::Suspend, 4},         {&Monkey::ChangeAds, 8},
-        {&Monkey::MoveClock, 2},      {&Monkey::StrikeHeroDown, 2},
+        {&Monkey::LetBotPlay, 60},
+        {&Monkey::TapControls, 30},
+        {&Monkey::TapTwoControlsAtOnce, 10},
+        {&Monkey::HammerControl, 10},
+        {&Monkey::TapAnywhere, 10},
+        {&Monkey::Swipe, 10},
+        {&Monkey::Roam, 12},
+        {&Monkey::MoveSpareFinger, 8},
+        {&Monkey::Type, 2},
+        {&Monkey::Look, 8},
+        {&Monkey::Idle, 6},
+        {&Monkey::Suspend, 4},
+        {&Monkey::ChangeAds, 8},
+        {&Monkey::MoveClock, 2},
+        {&Monkey::StrikeHeroDown, 2},
     };
     int total = 0;
     for (const Whim& whim : kWhims) total += whim.weight;
@@ -117,6 +127,12 @@ void Monkey::MoveSpareFinger() {
 void Monkey::Type() {
     static constexpr const char* kTexts[] = {"7", "勇者", "\b\b\b", "\n", " ", "<color=", "{0}%s\"\\", "🙂"};
     Input::Type(random_.Pick(kTexts));
+    session_.Step();
+}
+
+// Whatever state the game is in must also be drawable.
+void Monkey::Look() {
+    session_.Draw();
     session_.Step();
 }
 

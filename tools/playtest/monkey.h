@@ -27,6 +27,7 @@ private:
     void Roam();
     void MoveSpareFinger();
     void Type();
+    void Look();
     void Idle();
     void Suspend();
     void ChangeAds();

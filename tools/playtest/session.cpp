@@ -80,11 +80,15 @@ void Session::Tap(const Object& object) {
     Tap(ScreenCentre(object));
 }
 
-void Session::SaveScreenshot(const std::string& path) {
+void Session::Draw() {
     std::string problem;
     if (!window_) window_ = desktop::Window::OpenOffscreen(size_, problem);
     if (!window_) throw Failure(problem);
     window_->Draw();
+}
+
+void Session::SaveScreenshot(const std::string& path) {
+    Draw();
     if (!window_->SavePicture(path)) throw Failure("cannot write " + path);
 }
 

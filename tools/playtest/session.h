@@ -37,6 +37,7 @@ public:
     // Presses and lifts, which takes a few frames. The place is in screen pixels.
     void Tap(engine::Vec2 place);
     void Tap(const engine::Object& object);
+    void Draw();
     void SaveScreenshot(const std::string& path);
 
     // After every frame, with the real seconds that it took.
@@ -44,7 +45,7 @@ public:
 
 private:
     desktop::Letterbox size_;
-    // Opened by the first screenshot, so that a run without one needs no GL.
+    // Opened by the first picture, so that a run without one needs no GL.
     std::unique_ptr<desktop::Window> window_;
     std::vector<std::string> events_;
     desktop::Application application_;
