@@ -33,7 +33,7 @@ float Worth(const UIShopContent& row) {
         return skill->skillScriptable->IsSelected() ? 1 : 0;
     }
     if (const auto* pet = dynamic_cast<const UIShopContentPetshop*>(&row)) {
-        if (DataManager::PetId() == DataManager::kNoPet) return 0;
+        if (!Player::Instance->pet) return 0;
         return pet->upgradeType == PetUpgradeType::petAttackPower ? 0.7f : 0.2f;
     }
     return INFINITY;

@@ -36,7 +36,7 @@ void SkillScriptable::SetIsSelected(bool isSelected) const {
 }
 
 int SkillScriptable::Level() const {
-    return SavedLevel(*this).Get();
+    return std::max(SavedLevel(*this).Get(), 0);
 }
 
 void SkillScriptable::SetLevel(int level) const {
