@@ -90,21 +90,27 @@ void MeshBatch::Add(const Mesh& mesh, std::span<const Affine> bones, const Paint
 }
 
 void MeshBatch::Outline(const Mesh& mesh, Vec3 eye) {
-    // Only triangles that face just away from the eye reach the silhouette; the rest would be drawn for nothing.
+    // Of the triangles that face away, only those that do so barely reach the silhouette.
     constexpr float kSteepest = 0.8f;
     constexpr float kLeastArea = 0.012f;
     const size_t base = vertices_.size() - mesh.vertices.size();
-    const Vec3 away = (vertices_.back().position - eye).Normalized();
+    size_t kept = lastFirst_;
     for (size_t i = lastFirst_; i < indices_.size(); i += 3) {
         const uint32_t a = indices_[i], b = indices_[i + 1], c = indices_[i + 2];
         const Vec3 corner = vertices_[a].position;
-        const Vec3 area = Cross(vertices_[b].position - corner, vertices_[c].position - corner) / 2;
+        const Vec3 area = Cross(vertices_[c].position - corner, vertices_[b].position - corner) / 2;
+        const Vec3 away = corner - eye;
         const float turned = Dot(area, away), squared = Dot(area, area);
-        const bool isAtEdge = turned > 0 && turned * turned < kSteepest * kSteepest * squared;
+        if (turned <= 0) {
+            for (const uint32_t index : {a, b, c}) indices_[kept++] = index;
+            continue;
+        }
+        const bool isAtEdge = turned * turned < kSteepest * kSteepest * squared * Dot(away, away);
         if (isAtEdge && squared > kLeastArea * kLeastArea && !mesh.vertices[a - base].isUnlit) {
             outlines_.insert(outlines_.end(), {a, b, c});
         }
     }
+    indices_.resize(kept);
 }
 
 void MeshBatch::Upload() {

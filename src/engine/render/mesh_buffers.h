@@ -47,7 +47,7 @@ public:
     // `bones` take the mesh to the world; a still mesh has just one.
     void Add(const Mesh& mesh, std::span<const Affine> bones, const Paint& paint,
              std::span<const float> blendShapes = {});
-    // Draws a line around the mesh that was added last, as it is seen from `eye`.
+    // Draws a line around the mesh that was added last, as it is seen from `eye`, and drops the rest of its far side.
     void Outline(const Mesh& mesh, Vec3 eye);
     void Upload();
 

@@ -112,7 +112,7 @@ void main() {
     vec3 outward = normalize(normal - away * dot(normal, away) * 0.9);
     vec3 ink = baseColor.rgb * 0.16 + vec3(0.09, 0.05, 0.17);
     color = vec4(mix(ink, fog, smoothstep(fogRange.x, fogRange.y, distance)), 1.0);
-    gl_Position = viewProjection * vec4(position + outward * (0.03 + distance * 0.0012) + away * 0.2, 1.0);
+    gl_Position = viewProjection * vec4(position + outward * (0.03 + distance * 0.0015) + away * 0.1, 1.0);
 })";
 
 inline constexpr char kOutlineFragment[] = R"(
