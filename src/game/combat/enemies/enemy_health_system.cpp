@@ -34,7 +34,7 @@ REGISTER_COMPONENT(EnemyHealthSystem);
 
 void HostileHealthSystem::Describe(Fields& fields) {
     HealthSystemBase::Describe(fields);
-    BIND_FIELDS(fields, model_, hitParticle_, hitSound_, deathSound_, bodySeconds_);
+    BIND_FIELDS(fields, model_, hitParticle_, hitSound_, deathSound_, bodySeconds_, hitFlash_);
 }
 
 void HostileHealthSystem::FirstFrameStep() {
@@ -70,7 +70,7 @@ void HostileHealthSystem::TakeDamage(CharacterBase* origin, float damage, SkillS
 }
 
 void HostileHealthSystem::ShowHit() const {
-    if (model_) model_->Flash();
+    if (model_) model_->Flash(Color::White().WithAlpha(hitFlash_));
     if (hitParticle_) hitParticle_->Play();
     PlayOnce(hitSound_);
 }

@@ -43,6 +43,8 @@ private:
     Asset<SoundData> deathSound_;
     // How long its fallen body lies before it shrinks away.
     float bodySeconds_ = 0;
+    // How white a hit turns the model, from 0 to 1.
+    float hitFlash_ = 0.65f;
 };
 
 class EnemyHealthSystem : public HostileHealthSystem {

@@ -23,7 +23,7 @@ void UISpeechBubble::LateStep() {
 
 bool UISpeechBubble::IsInTheClear(const Camera& camera) const {
     // In interface units.
-    constexpr float kAbove = 250, kBelow = 300;
+    constexpr float kAbove = 340, kBelow = 300;
     if (!camera.IsInView(Position(), 0)) return false;
     const Box bubble = ScreenBox(*bubbleText->GetObject().Parent());
     const float unit = Screen::UnitScale();
