@@ -16,11 +16,8 @@ def main():
     parser.add_argument("--jobs", type=int, default=min(4, os.cpu_count() or 1))
     arguments = parser.parse_args()
 
-    # Byte code goes beside the output, never into the source tree.
-    if arguments.out:
-        sys.pycache_prefix = str(arguments.out.resolve() / ".bytecode")
-    else:
-        sys.dont_write_bytecode = True
+    # Kept byte code would hide an edit of the same length that is made within the same second.
+    sys.dont_write_bytecode = True
     from kit import pipeline
 
     if arguments.table:
