@@ -1,5 +1,6 @@
 #include "bench/measure.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/render/camera.h"
 #include "game/combat/characters/health_system_base.h"
 #include "game/combat/characters/player/player.h"
 #include "game/combat/enemies/enemy_base.h"
@@ -7,9 +8,9 @@
 #include "game/combat/skills/skill_scriptable.h"
 #include "game/foundation/saves/data_manager.h"
 #include "game/foundation/utilities/vector_utils.h"
-#include "game/tutorial/tutorial_manager.h"
 #include "game/world/levels/mansion.h"
 #include "game/world/rooms/mansion_room.h"
+#include "tools/playtest/skip_tutorial.h"
 
 namespace bench {
 namespace {
@@ -49,10 +50,7 @@ void HealEverybody() {
 
 void BeginFight(desktop::Application& game, int enemyCount) {
     DataManager::SetCurrentLevel(kLevel);
-    for (const auto finish :
-         {TutorialManager::SetKillEnemy, TutorialManager::SetSellSoul, TutorialManager::SetAllDone}) {
-        finish(true);
-    }
+    playtest::SkipTutorial();
     for (const char* id : kSkills) Asset<SkillScriptable>::Load(fmt::format("Skills#{}", id))->SetIsSelected(true);
     game.LaunchInto("GameScene");
     RunSeconds(game, 2);
@@ -60,6 +58,9 @@ void BeginFight(desktop::Application& game, int enemyCount) {
     MansionRoom& room = *Mansion::instance->mansionRooms.front();
     Player::Instance->GetComponent<NavAgent>()->Warp(room.Position());
     FillRoom(room, enemyCount);
+    game.RunFrame();
+    // Whatever takes the camera elsewhere would have something else measured.
+    if (!Camera::Main()->IsInView(room.Position())) throw std::runtime_error("the fight is not in the picture");
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include "bench/measure.h"
 #include "game/foundation/saves/data_manager.h"
-#include "game/tutorial/tutorial_manager.h"
 #include "tools/playtest/bot/bot.h"
+#include "tools/playtest/skip_tutorial.h"
 
 namespace bench {
 namespace {
@@ -24,10 +24,7 @@ void BecomeVeteran() {
     for (const ItemType type : {ItemType::armor, ItemType::helmet, ItemType::boots, ItemType::sword}) {
         DataManager::SetItemLevel(type, kEquipmentLevel);
     }
-    for (const auto finish :
-         {TutorialManager::SetKillEnemy, TutorialManager::SetSellSoul, TutorialManager::SetAllDone}) {
-        finish(true);
-    }
+    playtest::SkipTutorial();
 }
 
 }  // namespace

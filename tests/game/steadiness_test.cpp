@@ -11,6 +11,7 @@
 #include "game/world/rooms/mansion_trigger_area.h"
 #include "support/game_test.h"
 #include "tools/playtest/bot/fingers.h"
+#include "tools/playtest/skip_tutorial.h"
 
 namespace game {
 namespace {
@@ -37,12 +38,7 @@ size_t HeapBytes() {
 class Steadiness : public GameTest {
 protected:
     Steadiness() {
-        for (const char* flag :
-             {"KillEnemy", "SellSoul", "SoulSellable", "UnlockShopActive", "SoulBagFull", "Healer", "AllShopsUnlocked",
-              "Tutorial_All_Done", "IsHelperNarrativeDone", "IsHelperTutorialDone", "UpgradeTutorial_Blacksmith",
-              "UpgradeTutorial_Magician", "UpgradeTutorial_PetShop"}) {
-            SavedValues::SetInt(flag, 1);
-        }
+        playtest::SkipTutorial();
         Play(R"(
             set PlayerLevel int 3
             set sword int 25

@@ -5,6 +5,7 @@
 #include "tools/playtest/bot/bot.h"
 #include "tools/playtest/gold_audit.h"
 #include "tools/playtest/monkey.h"
+#include "tools/playtest/skip_tutorial.h"
 
 namespace playtest {
 namespace {
@@ -44,6 +45,7 @@ void Script::RunLine(std::string_view line) {
         {"drag", &Script::Drag},     {"lift", &Script::Lift},         {"ads", &Script::Ads},
         {"expect", &Script::Expect}, {"until", &Script::Until},       {"print", &Script::Print},
         {"shot", &Script::Shot},     {"autoplay", &Script::Autoplay}, {"monkey", &Script::PlayMonkey},
+        {"skip", &Script::Skip},
     };
     Words words(line);
     if (words.IsEmpty()) return;
@@ -76,6 +78,11 @@ void Script::Launch(Words& words) {
     } else {
         session_.App().LaunchInto(words.Rest());
     }
+}
+
+void Script::Skip(Words& words) {
+    if (words.Next() != "tutorial") throw Failure("only the tutorial can be skipped");
+    SkipTutorial();
 }
 
 void Script::Quit(Words& words) {

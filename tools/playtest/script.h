@@ -18,6 +18,7 @@ public:
 private:
     void Set(Words& words);
     void Launch(Words& words);
+    void Skip(Words& words);
     void Quit(Words& words);
     void Kill(Words& words);
     void Wait(Words& words);

@@ -10,21 +10,14 @@
 #include "game/world/town/shop_keeper.h"
 #include "game/world/town/town.h"
 #include "support/game_test.h"
+#include "tools/playtest/skip_tutorial.h"
 
 namespace game {
 
 class ShopTest : public GameTest {
 protected:
     ShopTest() {
-        for (const char* flag :
-             {"KillEnemy", "SellSoul", "UnlockShopActive", "Teleport", "Companion", "SoulBagFull", "AllShopsUnlocked",
-              "Healer", "Tutorial_All_Done", "IsHelperNarrativeDone", "IsHelperTutorialDone"}) {
-            SavedFlag(flag).Set(true);
-        }
-        for (const char* shop : {"Blacksmith", "Magician", "PetShop"}) {
-            SavedFlag(Concat("isUnlocked", shop)).Set(true);
-            SavedFlag(Concat("UpgradeTutorial_", shop)).Set(true);
-        }
+        playtest::SkipTutorial();
         DataManager::SetCurrentLevel(6);
     }
 
