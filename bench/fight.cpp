@@ -57,8 +57,8 @@ void BeginFight(desktop::Application& game, int enemyCount) {
 
     MansionRoom& room = *Mansion::instance->mansionRooms.front();
     Player::Instance->GetComponent<NavAgent>()->Warp(room.Position());
+    RunSeconds(game, 1);
     FillRoom(room, enemyCount);
-    game.RunFrame();
     // Whatever takes the camera elsewhere would have something else measured.
     if (!Camera::Main()->IsInView(room.Position())) throw std::runtime_error("the fight is not in the picture");
 }
