@@ -9,6 +9,8 @@ constexpr float kTexelsPerUnit = 4;
 constexpr int kLargestSide = 1024;
 constexpr float kLeastCasterHeight = 1;
 constexpr float kMargin = 4;
+// A software rasteriser keeps every triangle in memory until it has drawn it, and an island has many.
+constexpr int kIndicesAtOnce = 3 * 16000;
 
 void PaintInto(const gl::Framebuffer& framebuffer, const gl::Texture& texture, int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
@@ -78,7 +80,10 @@ void GroundShadows::Repaint(std::span<const PlacedMesh> scenery) {
         for (const Mesh::Part& part : placed.mesh->parts)
             count += part.surface == Mesh::Surface::Solid ? part.count : 0;
         glUniformMatrix3x4fv(cast_.Uniform("placing"), 1, GL_FALSE, placed.placing.rows[0]);
-        placed.buffers->Draw(0, count);
+        for (int first = 0; first < count; first += kIndicesAtOnce) {
+            placed.buffers->Draw(first, std::min(kIndicesAtOnce, count - first));
+            glFinish();
+        }
     }
 
     picture_ = gl::Texture(width, height, GL_RG8);
