@@ -126,7 +126,7 @@ def twice(options, seed):
 DAMAGES = {
     "another kind": ("string 3", "int 3", "float 3"),
     "negative": ("int -7", "float -7", 'string {"x":-1e9,"y":-1e9,"z":-1e9}'),
-    "past the content": ("int 500", "float 1e9", "string nothing of the kind"),
+    "past the content": ("int 500", "float 1e9", 'string {"SelectedTasks":[500,-7,1e30]}'),
     "huge": ("int 2147483647", "float 3e38", "string 12/31/9999 23:59:59"),
     "hugely negative": ("int -2147483648", "float -3e38", 'string {"x":[,'),
 }
