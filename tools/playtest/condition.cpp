@@ -3,6 +3,9 @@
 #include <compare>
 
 #include "game/combat/characters/player/player.h"
+#include "game/combat/characters/skill_system_base.h"
+#include "game/combat/enemies/enemy_base.h"
+#include "game/combat/enemies/enemy_holder.h"
 #include "game/combat/skills/effect_range.h"
 #include "game/foundation/saves/data_manager.h"
 
@@ -67,6 +70,15 @@ bool IsFighting() {
     return Player::Instance && !Player::Instance->effectRange->GetList().empty();
 }
 
+// For pictures of a boss's telegraph.
+bool IsBossCasting() {
+    if (!EnemyHolderBase::instance) return false;
+    return std::ranges::any_of(EnemyHolderBase::instance->Enemies, [](const Handle<EnemyBase>& enemy) {
+        const SkillSystemBase* skills = enemy && enemy->IsBoss() ? enemy->GetComponent<SkillSystemBase>() : nullptr;
+        return skills && skills->isAttack;
+    });
+}
+
 }  // namespace
 
 Condition Condition::Parse(Words& words, Session& session) {
@@ -75,6 +87,7 @@ Condition Condition::Parse(Words& words, Session& session) {
     if (kind == "won") return Won();
     if (kind == "progress") return Progress();
     if (kind == "fighting") return {IsFighting, [] { return "no enemy is in reach"; }};
+    if (kind == "casting") return {IsBossCasting, [] { return "no boss is casting a skill"; }};
     if (kind == "ended") return {[&session] { return !session.App().IsRunning(); }, [] { return "the game runs on"; }};
 
     const std::string name = words.Rest();

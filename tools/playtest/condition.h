@@ -8,6 +8,7 @@
 //   won                             an island has been won since the line began
 //   progress                        a saved flag has been set since the line began
 //   fighting                        an enemy is within the hero's reach
+//   casting                         a boss is casting one of its skills
 #pragma once
 
 #include "tools/playtest/session.h"
