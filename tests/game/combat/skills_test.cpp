@@ -1,5 +1,6 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/combat/characters/health_system_base.h"
 #include "game/combat/characters/player/player.h"
 #include "game/combat/characters/player/player_health_system.h"
@@ -8,6 +9,7 @@
 #include "game/combat/enemies/enemy_holder.h"
 #include "game/combat/skills/fire_elemental_trail.h"
 #include "game/combat/skills/ground_patches.h"
+#include "game/combat/skills/indicator.h"
 #include "game/combat/skills/lobbed_skills.h"
 #include "game/combat/skills/piercing_archer_skill.h"
 #include "game/combat/skills/summon_skills.h"
@@ -279,5 +281,23 @@ TEST_F(Skills, ASummonedWaveGrowsWithTheBossAndATentacleStrikesOnceWhereThePlaye
     EXPECT_FALSE(tentacle);
 }
 
+TEST_F(Skills, ATentacleStrikesUpToTheEdgeOfItsMarkerAndNoFurther) {
+    Dummy& boss = Stand({30, 0, 30});
+    for (const float beyondEdge : {-0.3f, 0.3f}) {
+        player->SetPosition({0, 0, 6});
+        Step(2);
+        const Handle tentacle = Template<TentacleSkill>("Skills/Tentacle").Instantiate({}, {});
+        tentacle->Init(&boss, 1, &entry);
+        // It has turned toward him, and he steps aside as its marker shows.
+        StepSeconds(0.45f);
+        const Object& outline = tentacle->GetComponentInChildren<Indicator>()->IndicatorSprite->GetObject();
+        const float edge = outline.Scale().x / 2;
+        player->SetPosition({edge + beyondEdge, 0, 6});
+        const int before = playerHits;
+        StepSeconds(1);
+        EXPECT_EQ(playerHits - before, beyondEdge < 0 ? 1 : 0) << beyondEdge;
+        StepSeconds(2.5f);
+    }
+}
 }  // namespace
 }  // namespace game

@@ -2,8 +2,12 @@
 #include <set>
 
 #include "engine/content/files.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_surface.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/combat/camera_controller.h"
 #include "game/combat/characters/attack_system_base.h"
+#include "game/combat/characters/player/player_agent.h"
 #include "game/combat/characters/player/player_joystick.h"
 #include "game/combat/characters/skill_system_base.h"
 #include "game/combat/enemies/boss/boss.h"
@@ -143,6 +147,106 @@ TEST_P(EveryBoss, StandsStillInAPauseAndOutlivesTheHerosDeathInMidSkill) {
     wounds.clear();
     EXPECT_TRUE(nextCast());
     EXPECT_TRUE(StepUntil([&] { return !wounds.empty() && !boss->healthSystemBase->isImmune; }, kPatience));
+}
+
+// The ground just beyond a shown telegraph's outline, `margin` from it, nearest first; nothing when the hero stands
+// that far out already.
+std::vector<Vec3> WaysOff(const Indicator& telegraph, Vec3 hero, float margin) {
+    const SpriteRenderer* outline = telegraph.IndicatorSprite;
+    if (!outline || !outline->GetObject().IsShown()) return {};
+    const Pose& pose = outline->GetObject().WorldPose();
+    std::vector<std::pair<float, Vec3>> ways;
+    if (outline->sprite.Name() == "fx/telegraph_ring") {
+        const Vec3 centre = pose.position.WithY(hero.y);
+        const float radius = outline->size.x / 2 * pose.scale.x + margin;
+        const Vec3 away = (hero - centre).Flat();
+        if (away.Length() >= radius) return {};
+        const Vec3 heading = away.Length() > 0.01f ? away.Normalized() : -Vec3::Forward();
+        for (int step = 0; step < 16; ++step) {
+            const Vec3 way = centre + Quat::Euler({0, 22.5f * step, 0}) * heading * radius;
+            ways.emplace_back(Distance(way, hero), way);
+        }
+    } else {
+        // A lane, which in its own axes runs from its pivot along +z.
+        const Vec3 local = pose.InverseTransformPoint(hero);
+        const float left = -outline->pivot.x * outline->size.x, right = left + outline->size.x;
+        const float near = -outline->pivot.y * outline->size.y, far = near + outline->size.y;
+        const float marginX = margin / pose.scale.x, marginZ = margin / pose.scale.z;
+        if (local.x <= left - marginX || local.x >= right + marginX || local.z <= near - marginZ ||
+            local.z >= far + marginZ) {
+            return {};
+        }
+        for (const Vec3 beyond : {Vec3{left - marginX, local.y, local.z}, Vec3{right + marginX, local.y, local.z},
+                                  Vec3{local.x, local.y, near - marginZ}, Vec3{local.x, local.y, far + marginZ}}) {
+            const Vec3 way = pose.TransformPoint(beyond).WithY(hero.y);
+            ways.emplace_back(Distance(way, hero), way);
+        }
+    }
+    std::ranges::sort(ways, {}, [](const auto& way) { return way.first; });
+    std::vector<Vec3> places;
+    for (const auto& [distance, way] : ways) places.push_back(way);
+    return places;
+}
+
+TEST_P(EveryBoss, NeverHitsAHeroWhoKeepsOffItsTelegraphs) {
+    // Beyond his own radius, which the skills' volumes already leave out.
+    constexpr float kMargin = 0.3f;
+    constexpr float kRoomRadius = 16;
+    const Handle<EnemyBase> boss = Summon(GetParam(), 14);
+    const Handle<SkillSystemBase> skills = boss->GetComponent<SkillSystemBase>();
+    const auto& list = skills->unlockedSkills;
+    const auto hurtBy = [&](size_t index) {
+        return std::ceil(list[index]->damagePercentage * boss->characterStats.damage / 100);
+    };
+    // The skills whose telegraphs he has stepped off, and the wounds that each of them gave him all the same.
+    std::map<size_t, int> telegraphed;
+    std::set<size_t> cast;
+    const auto isOnRed = [](Vec3 place) {
+        return std::ranges::any_of(FindAllInScene<Indicator>(), [&](const Indicator* telegraph) {
+            return !WaysOff(*telegraph, place, kMargin).empty();
+        });
+    };
+    // He walks, so he keeps to the ground, and he stays in the boss's room.
+    const auto isGround = [&](Vec3 place) {
+        return Distance(place.Flat(), room->Position().Flat()) < kRoomRadius && SampleNavMesh(place, 0.3f);
+    };
+    const auto keepOff = [&] {
+        Player& hero = *Player::Instance;
+        const Vec3 here = hero.Position();
+        if (!isOnRed(here)) return;
+        if (skills->isAttack) telegraphed.try_emplace(size_t(skills->currentSkillIndex), 0);
+        std::vector<Vec3> ways;
+        for (const Indicator* telegraph : FindAllInScene<Indicator>()) {
+            std::ranges::copy(WaysOff(*telegraph, here, kMargin), std::back_inserter(ways));
+        }
+        // Where several overlap, the way off one may lie on another.
+        for (float radius = 2; radius <= 16; radius += 2) {
+            for (int step = 0; step < 16; ++step)
+                ways.push_back(here + Quat::Euler(0, 22.5f * step, 0) * Vec3{0, 0, radius});
+        }
+        std::ranges::sort(ways, {}, [&](Vec3 way) { return Distance(way, here); });
+        const auto safe = std::ranges::find_if(ways, [&](Vec3 way) { return isGround(way) && !isOnRed(way); });
+        hero.playerAgent->agent->Warp(safe != ways.end() ? *safe : ways.front());
+    };
+    const auto countWounds = [&] {
+        for (const float wound : std::exchange(wounds, {})) {
+            for (auto& [index, count] : telegraphed) count += wound == hurtBy(index);
+        }
+    };
+    StepUntil(
+        [&] {
+            keepOff();
+            countWounds();
+            if (skills->isAttack) cast.insert(size_t(skills->currentSkillIndex));
+            return cast.size() == list.size() && !skills->isAttack;
+        },
+        kPatience);
+    // The last blow may still be on its way.
+    StepUntil([&] { return keepOff(), countWounds(), false; }, 3);
+    EXPECT_EQ(cast.size(), list.size());
+    for (const auto& [index, count] : telegraphed) {
+        EXPECT_EQ(count, 0) << "skill " << index << " hit beside its telegraph";
+    }
 }
 
 const auto kByName = [](const testing::TestParamInfo<std::string>& kind) { return kind.param; };

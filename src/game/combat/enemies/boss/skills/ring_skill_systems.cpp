@@ -14,7 +14,9 @@ constexpr int kFrostStrike = 1;
 constexpr float kFrostStrikeSeconds = 0.75f;
 constexpr float kFrostStrikeShareOfReach = 0.8f;
 
-constexpr Vec3 kWaveOffset{1, 0, 6.75f};
+// The wave (Skills/Boss/LavaWave) sets off 6.75 ahead of the boss, 2.6 deep, and sweeps 24 on. Its path is drawn from
+// half that depth and the hero's radius behind its start, so that he is hit only with his feet on the red.
+constexpr Vec3 kWavePathStart{1, 0, 4.55f};
 constexpr float kWaveWarningSeconds = 2.3f;
 constexpr float kWaveSize = 23;
 
@@ -85,7 +87,7 @@ SkillBase* DeathKingSkillSystem::Attack() {
 
 void TodzillaSkillSystem::Telegraph() {
     Indicator& path = IndicatorUnderBoss();
-    path.GetObject().SetLocalPosition(kWaveOffset);
+    path.GetObject().SetLocalPosition(kWavePathStart);
     path.GetObject().Detach();
     path.Initialize(kWaveWarningSeconds, kWaveSize, true);
 }
