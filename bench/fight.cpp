@@ -21,7 +21,9 @@ constexpr int kLevel = 2;
 constexpr int kCrowd = 40;
 constexpr float kRoomRadius = 14;
 constexpr float kEndlessHealth = 1e6;
+// Archers and fire spirits throw; the one boss calls in more enemies while it is measured.
 constexpr std::array kKinds{"goblin", "skeleton", "orc", "skeletonArcher", "firespirit"};
+constexpr const char* kSummoner = "spiderBoss";
 constexpr std::array kSkills{"flame_ring", "blizzard", "meteor"};
 
 void RunSeconds(desktop::Application& game, int seconds) {
@@ -33,7 +35,8 @@ void FillRoom(MansionRoom& room, int count) {
     const auto present = std::ranges::count_if(
         holder.Enemies, [&](const EnemyBase* enemy) { return enemy && enemy->currentMansionRoom == &room; });
     for (auto i = present; i < count; ++i) {
-        const auto kind = Asset<EnemyData>::Load(fmt::format("Enemies#{}", kKinds[i % kKinds.size()]));
+        const char* name = i == present ? kSummoner : kKinds[i % kKinds.size()];
+        const auto kind = Asset<EnemyData>::Load(fmt::format("Enemies#{}", name));
         const Handle enemy = holder.CreateEnemy(kind, VectorUtils::GetRandomPos(room.Position(), kRoomRadius), {});
         enemy->currentMansionRoom = &room;
         holder.AddEnemy(enemy);
