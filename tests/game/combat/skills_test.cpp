@@ -1,9 +1,12 @@
+#include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/combat/characters/animation_system_base.h"
 #include "game/combat/characters/health_system_base.h"
 #include "game/combat/characters/player/player.h"
 #include "game/combat/characters/player/player_health_system.h"
+#include "game/combat/characters/player/player_items.h"
 #include "game/combat/characters/player/player_skill_system.h"
 #include "game/combat/enemies/boss/boss.h"
 #include "game/combat/enemies/enemy_holder.h"
@@ -234,12 +237,18 @@ TEST_F(Skills, AWebFliesAtItsTargetAndSlowsUntilItIsLeftOrHidden) {
         player->SetPosition(place);
         Step(3);
     };
+    const auto swingSpeed = [&] { return player->animationSystemBase->animator->GetFloat(AnimationKey::AttackSpeed); };
+    const float usualSwingSpeed = swingSpeed();
     moveTo({20, 0, 20});
     Cast("Web", Stand({30, 0, 0}), player);
     StepSeconds(2);
     EXPECT_EQ(player->characterEffect.slow, WebGround::kSlow);
+    // A boost taken on the web slows his swings only while he stands on it.
+    player->playerItems->UpdateOutfit(false);
+    EXPECT_FLOAT_EQ(swingSpeed(), usualSwingSpeed * WebGround::kSlow);
     moveTo({});
     EXPECT_EQ(player->characterEffect.slow, 1);
+    EXPECT_FLOAT_EQ(swingSpeed(), usualSwingSpeed);
     moveTo({20, 0, 20});
     EXPECT_EQ(player->characterEffect.slow, WebGround::kSlow);
     FindInScene<WebGround>()->GetObject().SetActive(false);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/navigation/nav_agent.h"
 #include "game/combat/characters/attack_system_base.h"
 #include "game/combat/characters/skill_system_base.h"
@@ -92,17 +94,37 @@ TEST_F(Enemies, ASpawnerTakesItsShareInBurstsAndWaitsWhileTenAreAlive) {
     first.areaData = shipped;
 }
 
-TEST_F(Enemies, ACasterKnockedOutOfItsCastCastsAgain) {
-    for (const char* kind : {"skeletonArcher", "firespirit", "suicideGoblin"}) {
-        const Handle<EnemyBase> enemy = Summon(kind, 12);
-        const Handle<SkillSystemBase> skills = enemy->GetComponent<SkillSystemBase>();
-        ASSERT_TRUE(StepUntil([&] { return skills->isAttack; }, 10)) << kind;
-        Step(5);
-        Strike(*enemy, 1);
-        wounds.clear();
-        EXPECT_TRUE(StepUntil([&] { return !wounds.empty(); }, 60)) << kind;
-        if (enemy) Kill(*enemy);
-        StepSeconds(6);
+TEST_F(Enemies, ACasterKnockedOrHiddenInItsCastCastsAgain) {
+    for (const bool isHidden : {false, true}) {
+        for (const char* kind : {"skeletonArcher", "firespirit", "suicideGoblin", "mindflayer"}) {
+            SCOPED_TRACE(fmt::format("{}, {}", kind, isHidden ? "hidden" : "knocked back"));
+            const Handle<EnemyBase> enemy = Summon(kind, 12);
+            const Handle<SkillSystemBase> skills = enemy->GetComponent<SkillSystemBase>();
+            ASSERT_TRUE(StepUntil([&] { return skills->isAttack; }, 10));
+            Step(5);
+            if (isHidden) {
+                // Far enough for the hero to hide it, which cuts its cast clip off.
+                const Vec3 post = Player::Instance->Position();
+                PutPlayerAt({0, 0, -12});
+                EXPECT_TRUE(StepUntil([&] { return !enemy->isActive; }, 2));
+                StepSeconds(1);
+                PutPlayerAt(post);
+            } else {
+                Strike(*enemy, 1);
+            }
+            // Its next cast starts anew; the goblin's ends it with a blast.
+            wounds.clear();
+            bool wasCasting = true, hasBegunAgain = false;
+            const auto castsAgain = [&] {
+                const bool isCasting = skills && skills->isAttack;
+                hasBegunAgain = hasBegunAgain || (isCasting && !wasCasting);
+                wasCasting = isCasting;
+                return hasBegunAgain || !wounds.empty();
+            };
+            EXPECT_TRUE(StepUntil(castsAgain, 30));
+            if (enemy) Kill(*enemy);
+            StepSeconds(6);
+        }
     }
 }
 
