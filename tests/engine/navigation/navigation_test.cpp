@@ -81,8 +81,7 @@ TEST_F(Navigation, ACrowdSpreadsOutAroundAnImmovableAgentAndStandsApartWhileItPr
         EXPECT_GT(a->Position().Length(), 1.4f);
         EXPECT_LT(a->Position().Length(), 12);
         for (NavAgent* b : crowd) {
-            if (a != b && Distance(a->Position(), b->Position()) <= 1.9f)
-                ADD_FAILURE() << Distance(a->Position(), b->Position());
+            if (a != b) EXPECT_GT(Distance(a->Position(), b->Position()), 1.9f);
         }
     }
 }
