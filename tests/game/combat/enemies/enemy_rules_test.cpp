@@ -95,6 +95,23 @@ TEST_F(Enemies, OneThatDiesBeforeItsFirstFrameOrInTheFrameOfItsThrowDiesOnce) {
     EXPECT_TRUE(wounds.empty());
 }
 
+TEST_F(Enemies, OnesMadeShownAndHiddenWhileTheHeroIsDeadFightTheNextOne) {
+    const Vec3 spot = Player::Instance->Position() + Vec3::Forward() * 8;
+    KillPlayer();
+    room->enemySpawners.front()->SpawnOne({Asset<EnemyData>::Load("Enemies#goblin")});
+    const Handle<EnemyBase> goblin = EnemyHolderBase::instance->Enemies.back();
+    Step(2);
+    goblin->ActivateEnemy(true);
+    goblin->GetComponent<NavAgent>()->Warp(spot);
+    StepSeconds(0.5f);
+    goblin->ActivateEnemy(false);
+    StepSeconds(0.5f);
+
+    ReviveHero();
+    PutPlayerAt(spot - Vec3::Forward() * 2);
+    EXPECT_TRUE(StepUntil([&] { return !wounds.empty(); }, 10));
+}
+
 TEST_F(Enemies, ABossKilledWhereNoMansionIsCurrentMarksNoMansion) {
     const Handle<Mansion> mansion = std::exchange(LevelManagerBase::Instance->currentMansion, nullptr);
     Kill(*Summon("golemBoss", 20));
