@@ -10,7 +10,8 @@
 #include "game/foundation/utilities/mono_singleton.h"
 #include "game/foundation/utilities/object_pooling.h"
 #include "game/foundation/utilities/pool_manager.h"
-#include "support/scene_test.h"
+#include "game/interface/rewards/rewarded_manager.h"
+#include "support/game_test.h"
 
 namespace game {
 namespace {
@@ -40,6 +41,17 @@ TEST_F(PlayManager, TakesTheTableWithTheHighestMinimumReached) {
         EXPECT_EQ(Balance().swordBase, table);
         DestroyNow(&manager);
     }
+}
+
+using WayToTheMap = GameTest;
+
+TEST_F(WayToTheMap, NeedsNoBoostButtons) {
+    Play("skip tutorial \n set PlayerLevel int 2 \n launch GameScene \n wait 1");
+    DestroyNow(RewardedManager::instance.Get());
+    GamePlayManager::Instance->LoadMainMenu(true);
+    Play("until scene MetaScene within 0.1");
+    EXPECT_EQ(DataManager::CurrentLevel(), 3);
+    EXPECT_EQ(DataManager::PlayerPlayCount(), 1);
 }
 
 TEST_F(Foundation, FormulasCountFromTheRightLevelAndStopAtTheirLimits) {
