@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 #include "game/foundation/audio/audio_source_pooling.h"
+#include "game/foundation/audio/remove_all_components.h"
 #include "game/foundation/audio/sound_data.h"
 #include "game/foundation/audio/sound_holder.h"
 #include "game/foundation/data/upgrade_data.h"
@@ -101,6 +102,19 @@ TEST_F(Foundation, AHolderLetsGoOfASourceThatWentToAnotherSound) {
     crowd.PlaySound();
     EXPECT_NE(crowd.audioSource(), fire.audioSource());
     EXPECT_TRUE(crowd.IsPlaying());
+}
+
+TEST_F(Foundation, ShowModelsLoseOneSoundEachOnce) {
+    Object& stage = Spawn(R"({"components": {"RemoveAllComponents": {"Bosses": ["Golem", "Drake"]}}, "children": [
+        {"name": "Golem", "components": {"SoundHolder": {}, "SoundHolder#2": {}}},
+        {"name": "Drake", "children": [{"name": "Jaw", "components": {"SoundHolder": {}}}]}]})");
+    Step();
+    EXPECT_EQ(stage.GetComponentsInChildren<SoundHolder>().size(), 3u);
+    stage.GetComponent<RemoveAllComponents>()->IsWork = true;
+    Step(2);
+    EXPECT_EQ(stage.Find("Golem")->GetComponentsInChildren<SoundHolder>().size(), 1u);
+    EXPECT_EQ(stage.Find("Drake")->GetComponentsInChildren<SoundHolder>().size(), 0u);
+    EXPECT_FALSE(stage.GetComponent<RemoveAllComponents>()->IsWork);
 }
 
 TEST_F(Foundation, SourcesGrowInBatchesAndTheSettingSilencesThem) {
