@@ -11,6 +11,7 @@
 #include "game/foundation/utilities/mono_singleton.h"
 #include "game/foundation/utilities/object_pooling.h"
 #include "game/foundation/utilities/pool_manager.h"
+#include "game/foundation/utilities/vector_utils.h"
 #include "game/interface/rewards/rewarded_manager.h"
 #include "support/game_test.h"
 
@@ -174,6 +175,16 @@ TEST_F(Foundation, AMonoSingletonIsSetUpOnce) {
     EXPECT_EQ(Counter::Instance()->inits, 1);
     EXPECT_EQ(FindAllInScene<Counter>().size(), 1u);
     EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+using Utilities = SceneTest;
+
+TEST_F(Utilities, TurnsCounterClockwiseAndFallsBackWhereNoGroundIs) {
+    EXPECT_NEAR(Distance(Rotate({1, 0}, 90), {0, 1}), 0, 1e-6f);
+    EXPECT_NEAR(Distance(Rotate({0, 1}, -45), {0.7071f, 0.7071f}), 0, 1e-4f);
+    const Vec3 origin{3, 0, 4}, dir{0, 0, 2};
+    EXPECT_EQ(VectorUtils::GetRandomPos(origin, 5), origin);
+    EXPECT_EQ(VectorUtils::GetRandomPosSourceDir(origin, dir, 5), origin + dir);
 }
 
 TEST(Grids, TurnAndFlatten) {
