@@ -88,6 +88,20 @@ TEST_F(Foundation, AGroupDropsSoundsWhileItRests) {
     EXPECT_TRUE(steps.IsPlaying());
 }
 
+TEST_F(Foundation, AnOrderedSoundTakesItsClipsInTurnForAllItsHolders) {
+    SoundHolder &left = Holder("sword_swing"), &right = Holder("sword_swing");
+    const auto clips = left.soundData->clip.Variants();
+    ASSERT_GE(clips.size(), 2u);
+    std::vector<const AudioClip*> played;
+    for (int i = 0; i <= std::ssize(clips); ++i) {
+        SoundHolder& holder = i % 2 ? right : left;
+        holder.PlaySound();
+        played.push_back(holder.audioSource()->Clip());
+    }
+    const size_t first = played[0] - clips.data();
+    for (size_t i = 0; i < played.size(); ++i) EXPECT_EQ(played[i], &clips[(first + i) % clips.size()]) << i;
+}
+
 TEST_F(Foundation, AHolderLetsGoOfASourceThatWentToAnotherSound) {
     SoundHolder &crowd = Holder("loop_crowd_walk"), &fire = Holder("loop_fire");
     crowd.PlaySound();
