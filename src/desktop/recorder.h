@@ -1,5 +1,6 @@
 // Stands in for the analytics and attribution SDKs, the reminders and the haptics of a phone. What they would send goes
-// to bounded files in the data folder and nowhere else. The application owns it.
+// to bounded files in the data folder and nowhere else; a haptic pulse, which a desktop cannot play, is only announced
+// to whoever listens. The application owns it.
 #pragma once
 
 #include "desktop/journal.h"
