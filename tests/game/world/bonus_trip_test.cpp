@@ -11,6 +11,7 @@
 #include "game/interface/rewards/reward_button.h"
 #include "game/interface/rewards/reward_type.h"
 #include "game/interface/rewards/rewarded_manager.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "game/world/bonus/bonus_level_cave.h"
 #include "game/world/bonus/bonus_level_observer.h"
 #include "game/world/bonus/lucky_wheel.h"
@@ -62,6 +63,8 @@ TEST_F(BonusTrip, TheThirdKeyWaitsForEveryBoost) {
 
 TEST_F(BonusTrip, ACaveThatVanishesAtOnceStillLetsThePlayerGo) {
     EnterLevel(0);
+    // Between two rooms.
+    Player::Instance->currentMansionRoom = nullptr;
     ASSERT_TRUE(OpenCave(Room("Room1")));
     StepSeconds(3);
     EXPECT_FALSE(FindInScene<BonusLevelCave>());
@@ -74,6 +77,8 @@ TEST_F(BonusTrip, ACaveThatVanishesAtOnceStillLetsThePlayerGo) {
 }
 
 TEST_F(BonusTrip, TheLevelIsFoundAsItWasLeft) {
+    // The first chests are pointed out.
+    Chest::SetChestTutorialCount(0);
     EnterLevel(0);
     TakeAllBoosts();
     for (const char* name : {"Room1", "Room2", "BossRoom"}) ClearRoom(Room(name));
@@ -104,7 +109,16 @@ TEST_F(BonusTrip, TheLevelIsFoundAsItWasLeft) {
         EXPECT_EQ(Room(name).characters.empty(), isClear) << name;
         EXPECT_EQ(Room(name).GetComponentInChildren<RoomDoor>() == nullptr, isOpen) << name;
     }
-    EXPECT_TRUE(FindInScene<Chest>()->graphObject->IsShown());
+    const Handle<Chest> chest = FindInScene<Chest>();
+    EXPECT_TRUE(chest->graphObject->IsShown());
+
+    // Claimed at last, it does not fall a second time, nor point at itself.
+    PutPlayerAt(chest->Position() + Vec3{0, 0, -4});
+    ASSERT_TRUE(StepUntil([&] { return chest->isInteracted; }, 1));
+    chest->Exit();
+    chest->Open();
+    Step();
+    EXPECT_FALSE(TutorialManager::instance->worldArrow->IsShown());
     RewardedManager::ResetVendorRewards(true);
     HelperManager::isHelperActive = false;
 }

@@ -1,10 +1,15 @@
 #include "game/world/town/town.h"
 
+#include "game/combat/characters/health_system_base.h"
+#include "game/combat/characters/helper/helper_base.h"
+#include "game/combat/characters/helper/helper_manager.h"
 #include "game/combat/characters/player/player.h"
 #include "game/combat/skills/lobbed_skills.h"
 #include "game/foundation/game_play_manager.h"
 #include "game/foundation/saves/data_manager.h"
 #include "game/foundation/saves/saved.h"
+#include "game/foundation/text/localization.h"
+#include "game/interface/overlays/ui_speech_bubble.h"
 #include "game/interface/rewards/rewarded_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/world/town/healer.h"
@@ -105,6 +110,35 @@ TEST_F(Stations, TheHealerAndTheHelperKeeperComeInLaterLevels) {
     ASSERT_TRUE(FindInScene<HelperKeeper>());
     PutPlayerAt(Room("Room1").Position());
     EXPECT_FALSE(FindInScene<HelperKeeper>());
+}
+
+TEST_F(Stations, TheHelperKeepersWordsFollowHisHelperUntilHeLeavesTown) {
+    DataManager::SetIsHelperTutorialDone(true);
+    EnterLevel(3);
+    const Handle<HelperKeeper> keeper = FindInScene<HelperKeeper>();
+    ASSERT_TRUE(keeper);
+    const auto words = [&keeper] { return keeper->speechBubble->bubbleText->text; };
+    const auto hire = [&keeper] {
+        HelperManager::instance->InstantiateHelper(keeper->helperBase, keeper->Position(), {});
+        Step(3);
+        return Player::Instance->helperBase;
+    };
+    const auto kill = [](const Handle<HelperBase>& helper) {
+        helper->healthSystemBase->Hit(nullptr, {}, 1e9f, nullptr);
+        Step();
+    };
+    const Handle<HelperBase> first = hire();
+    EXPECT_EQ(words(), Localize("helper_ui_6"));
+    kill(first);
+    EXPECT_EQ(words(), Localize("helper_text_1"));
+    const Handle<HelperBase> second = hire();
+
+    // The keeper goes for good at the first room, and the next death has nobody to tell.
+    PutPlayerAt(Room("Room1").Position());
+    EXPECT_FALSE(keeper);
+    kill(second);
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(HelperManager::isHelperActive);
 }
 
 }  // namespace
