@@ -2,6 +2,7 @@
 
 #include "engine/ui/text.h"
 #include "game/combat/camera_controller.h"
+#include "game/combat/characters/health_system_base.h"
 #include "game/combat/characters/helper/helper_base.h"
 #include "game/combat/characters/helper/helper_manager.h"
 #include "game/combat/characters/player/player.h"
@@ -22,6 +23,7 @@
 #include "game/world/rooms/mansion_room.h"
 #include "game/world/rooms/room_door.h"
 #include "game/world/rooms/spawn_timer.h"
+#include "game/world/town/helper_keeper.h"
 #include "game/world/world_test.h"
 
 namespace game {
@@ -30,6 +32,8 @@ namespace {
 
 class BonusTrip : public WorldTest {
 protected:
+    ~BonusTrip() override { HelperManager::ResetHelper(); }
+
     static void WaitForLevel(LevelType type) {
         ASSERT_TRUE(StepUntil([type] { return LevelManagerBase::levelTypePul() == type; }, 10));
         Step(5);
@@ -165,6 +169,40 @@ TEST_F(BonusTrip, APrizeWithNoButtonToFlyToStillEndsTheSpin) {
         ASSERT_TRUE(StepUntil([&] { return isPaid; }, 5));
     }
     EXPECT_GT(RewardedManager::FreeRevive(), 0);
+}
+
+TEST_F(BonusTrip, AHireIsRememberedOnItsLevelAndForgottenWithItsHelper) {
+    DataManager::SetIsHelperTutorialDone(true);
+    EnterLevel(3);
+    const Template<HelperBase> melee("Helpers/Melee");
+    const auto hire = [&melee] {
+        HelperManager::instance->InstantiateHelper(melee, Player::Instance->Position(), {});
+        Step(3);
+    };
+    const auto isOffered = [] { return FindInScene<HelperKeeper>() != nullptr; };
+    const auto reload = [](int level) {
+        DataManager::SetCurrentLevel(level);
+        LoadScene("GameScene");
+        StepSeconds(1);
+        return FindInScene<HelperBase>() != nullptr;
+    };
+    hire();
+    BonusLevelObserver::instance->StartBonusLevel();
+    WaitForLevel(LevelType::Bonus);
+    ASSERT_TRUE(Player::Instance->helperBase);
+    Player::Instance->helperBase->healthSystemBase->Hit(nullptr, {}, 1e9f, nullptr);
+    // One taken on in the dungeon is not remembered.
+    hire();
+    BonusLevelObserver::ReturnToLevel();
+    WaitForLevel(LevelType::Normal);
+    EXPECT_FALSE(FindInScene<HelperBase>());
+    EXPECT_TRUE(isOffered());
+
+    hire();
+    EXPECT_TRUE(reload(3));
+    EXPECT_FALSE(isOffered());
+    EXPECT_FALSE(reload(4));
+    EXPECT_TRUE(isOffered());
 }
 
 }  // namespace
