@@ -19,6 +19,7 @@
 #include "game/world/town/shop_keepers.h"
 #include "game/world/town/shop_unlocker.h"
 #include "game/world/town/vendor.h"
+#include "game/world/town/villager.h"
 #include "game/world/world_test.h"
 
 namespace game {
@@ -139,6 +140,22 @@ TEST_F(Stations, TheHelperKeepersWordsFollowHisHelperUntilHeLeavesTown) {
     kill(second);
     EXPECT_FALSE(second);
     EXPECT_FALSE(HelperManager::isHelperActive);
+}
+
+TEST_F(Stations, SmallTalkGivesWayToAKeepersWords) {
+    DataManager::SetIsHelperTutorialDone(true);
+    EnterLevel(3);
+    const Handle<HelperKeeper> keeper = FindInScene<HelperKeeper>();
+    Object& villager = FindInScene<Villager>()->GetObject();
+    PutPlayerAt(keeper->Position() - Vec3::Forward() * 8);
+    const auto shown = [](const Component& bubble) { return bubble.GetComponent<CanvasGroup>()->alpha; };
+    const UISpeechBubble& chatter = *villager.GetComponentInChildren<UISpeechBubble>();
+    for (const auto& [beside, chatterShown] : {std::pair{Vec3::Zero(), 0.f}, {Vec3::Right() * 12, 1.f}}) {
+        villager.SetPosition(keeper->Position() + beside);
+        StepSeconds(0.5f);
+        EXPECT_EQ(shown(chatter), chatterShown);
+        EXPECT_EQ(shown(*keeper->speechBubble), 1);
+    }
 }
 
 }  // namespace

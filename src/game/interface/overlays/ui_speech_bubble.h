@@ -1,5 +1,5 @@
 // The bubble over a figure in the world (template UI/SpeechBubble). It turns to the camera, grows with its text,
-// and fades out where the edge of the screen or the HUD would cut it.
+// and fades out where the edge of the screen or the HUD would cut it, or where it covers a bubble that matters more.
 #pragma once
 
 #include "engine/ui/widgets.h"
@@ -14,6 +14,8 @@ namespace game {
 class UISpeechBubble : public Component {
 public:
     void Describe(Fields& fields) override;
+    void EnableStep() override { shown_.emplace_back(this); }
+    void DisableStep() override;
     void LateStep() override;
 
     // With `warning`, a pulsing sign is shown too.
@@ -27,9 +29,16 @@ public:
 
 private:
     bool IsInTheClear(const Camera& camera) const;
+    bool GivesWayTo(const UISpeechBubble& other, const Camera& camera) const;
+    Box Outline() const;
+
+    // Those shown, so that one can give way to another; there are a dozen at most.
+    static inline std::vector<Handle<UISpeechBubble>> shown_;
 
     // The text wraps at this width, in interface units.
     float widestLine_ = 400;
+    // Small talk, which gives way to whatever another bubble says; between equals, the farther one gives way.
+    bool isSmallTalk_ = false;
     std::optional<Vec3> imageStartScale_;
 };
 
