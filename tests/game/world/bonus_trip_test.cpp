@@ -129,8 +129,11 @@ TEST_F(BonusTrip, TheLevelIsFoundAsItWasLeft) {
 
 TEST_F(BonusTrip, TheWheelPaysTheSliceAtItsPointer) {
     EnterLevel(0);
+    TakeAllBoosts();
     BonusLevelObserver::instance->StartBonusLevel();
     ReachWheel();
+    // The boosts wait while the wheel is up.
+    Play("tap AttackBoost \n wait 4 \n expect hidden AttackBoost/Running");
     StepSeconds(5);
     LuckyWheel& wheel = *FindInScene<LuckyWheel>();
     const auto holdings = [] {
