@@ -6,6 +6,7 @@
 #include "game/combat/characters/helper/helper_base.h"
 #include "game/combat/characters/helper/helper_manager.h"
 #include "game/combat/characters/player/player.h"
+#include "game/combat/characters/player/player_health_system.h"
 #include "game/combat/characters/player/player_joystick.h"
 #include "game/foundation/game_play_manager.h"
 #include "game/foundation/saves/data_manager.h"
@@ -88,6 +89,9 @@ TEST_F(BonusTrip, TheLevelIsFoundAsItWasLeft) {
     for (const char* name : {"Room1", "Room2", "BossRoom"}) ClearRoom(Room(name));
     Room("Room1").spawnTimers[0]->ResetTimer();
     RewardedManager::vendorAttackMultiplier = 2;
+    RewardedManager::IsVendorExtraHealth = true;
+    RewardedManager::vendorExtraHealth = 50;
+    Player::Instance->healthSystemBase->SetHealth(Player::Instance->characterStats.health / 2);
     StepSeconds(20);
     PutPlayerAt(Room("Room2").Position());
     const Vec3 left = Player::Instance->Position();
@@ -104,6 +108,9 @@ TEST_F(BonusTrip, TheLevelIsFoundAsItWasLeft) {
 
     EXPECT_LT(Distance(Player::Instance->Position(), left), 0.5f);
     EXPECT_EQ(RewardedManager::vendorAttackMultiplier, 2);
+    // The shield comes back whole, with a full heal.
+    EXPECT_EQ(Player::Instance->playerHealthSystem->extraHealth, 50);
+    EXPECT_EQ(Player::Instance->healthSystemBase->Health(), Player::Instance->characterStats.health);
     EXPECT_GT(RewardedManager::speedMultiplier, 1);
     EXPECT_LT(Distance(Player::Instance->helperBase->Position(), left), 10);
     EXPECT_EQ(Room("Room2").spawnTimers[0]->txt_timer->text, countdown);
