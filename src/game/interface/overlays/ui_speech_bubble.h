@@ -1,5 +1,6 @@
 // The bubble over a figure in the world (template UI/SpeechBubble). It turns to the camera, grows with its text,
-// and fades out where the edge of the screen or the HUD would cut it, or where it covers a bubble that matters more.
+// and fades out where the edge of the screen or the HUD would cut it, and where it would cover or lie under a bubble
+// that matters more: a keeper's before small talk, then one with a warning, then the one nearer the camera.
 #pragma once
 
 #include "engine/ui/widgets.h"
@@ -14,8 +15,7 @@ namespace game {
 class UISpeechBubble : public Component {
 public:
     void Describe(Fields& fields) override;
-    void EnableStep() override { shown_.emplace_back(this); }
-    void DisableStep() override;
+    void CreationStep() override;
     void LateStep() override;
 
     // With `warning`, a pulsing sign is shown too.
@@ -29,15 +29,17 @@ public:
 
 private:
     bool IsInTheClear(const Camera& camera) const;
-    bool GivesWayTo(const UISpeechBubble& other, const Camera& camera) const;
-    Box Outline() const;
+    bool IsCoveredByHud(const Box& bubble) const;
+    bool IsCoveredByBubble(const Box& bubble, const Camera& camera) const;
+    bool YieldsTo(const UISpeechBubble& other, const Camera& camera) const;
+    bool HasWarning() const { return image && image->IsShown(); }
 
-    // Those shown, so that one can give way to another; there are a dozen at most.
-    static inline std::vector<Handle<UISpeechBubble>> shown_;
+    // Every bubble of the scene, for the overlaps; the gone ones read as null and are dropped.
+    static inline std::vector<Handle<UISpeechBubble>> bubbles_;
 
     // The text wraps at this width, in interface units.
     float widestLine_ = 400;
-    // Small talk, which gives way to whatever another bubble says; between equals, the farther one gives way.
+    // A villager's, which gives way to any other.
     bool isSmallTalk_ = false;
     std::optional<Vec3> imageStartScale_;
 };
