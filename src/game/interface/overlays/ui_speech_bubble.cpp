@@ -8,7 +8,7 @@
 namespace game {
 
 void UISpeechBubble::Describe(Fields& fields) {
-    BIND_FIELDS(fields, image, bubbleText, widestLine_);
+    BIND_FIELDS(fields, image, bubbleText, widestLine_, isSmallTalk_);
 }
 
 void UISpeechBubble::CreationStep() {
@@ -51,16 +51,20 @@ bool UISpeechBubble::IsCoveredByHud(const Box& bubble) const {
 }
 
 bool UISpeechBubble::IsCoveredByBubble(const Box& bubble, const Camera& camera) const {
+    // The tail hangs below the box, in interface units.
+    constexpr float kTail = 24;
+    const float tail = kTail * Screen::UnitScale();
+    const Box withTails = bubble.Inset({0, 0, 0, -tail});
     for (const UISpeechBubble* other : bubbles_) {
         if (!other || other == this || !other->GetObject().IsShown() || !YieldsTo(*other, camera)) continue;
-        if (other->GetComponent<CanvasGroup>()->alpha > 0 &&
-            ScreenBox(*other->bubbleText->GetObject().Parent()).Overlaps(bubble))
-            return true;
+        const Box theirs = ScreenBox(*other->bubbleText->GetObject().Parent()).Inset({0, 0, 0, -tail});
+        if (other->GetComponent<CanvasGroup>()->alpha > 0 && theirs.Overlaps(withTails)) return true;
     }
     return false;
 }
 
 bool UISpeechBubble::YieldsTo(const UISpeechBubble& other, const Camera& camera) const {
+    if (isSmallTalk_ != other.isSmallTalk_) return isSmallTalk_;
     if (HasWarning() != other.HasWarning()) return other.HasWarning();
     const float mine = DistanceSquared(Position(), camera.Position());
     const float theirs = DistanceSquared(other.Position(), camera.Position());

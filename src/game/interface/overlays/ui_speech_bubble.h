@@ -1,6 +1,6 @@
 // The bubble over a figure in the world (template UI/SpeechBubble). It turns to the camera, grows with its text,
 // and fades out where the edge of the screen or the HUD would cut it, and where it would cover or lie under a bubble
-// that matters more: one with a warning first, then the one nearer the camera.
+// that matters more: a keeper's before small talk, then one with a warning, then the one nearer the camera.
 #pragma once
 
 #include "engine/ui/widgets.h"
@@ -39,6 +39,8 @@ private:
 
     // The text wraps at this width, in interface units.
     float widestLine_ = 400;
+    // A villager's, which gives way to any other.
+    bool isSmallTalk_ = false;
     std::optional<Vec3> imageStartScale_;
 };
 
