@@ -188,6 +188,15 @@ TEST_F(Tutorial, ASkillThatIsSelectedAlreadyNeedsOnlyItsPurchase) {
     ExpectNoRestriction();
 }
 
+TEST_F(Tutorial, ASkillThatTheShopDoesNotSellCountsAsTaught) {
+    Shop& shop = ReachStation(1);
+    static SkillScriptable unsold{.skillId = "unsold"};
+    Handle(FindInScene<UIMagicShopTutorial>())->skillScriptable = &unsold;
+    WalkIn(shop, 1e5f);
+    EXPECT_TRUE(shop.isUpgradeTutorialDone());
+    ExpectNoRestriction();
+}
+
 TEST_F(Tutorial, TheLastStationCountsAlsoWhenItsPetIsOwnedAlready) {
     Shop& shop = ReachStation(2);
     PetManager::instance->PetDatas.front()->SetIsUnlocked(true);

@@ -5,6 +5,8 @@
 #include "game/foundation/game_play_manager.h"
 #include "game/foundation/saves/data_manager.h"
 #include "game/foundation/saves/saved.h"
+#include "game/interface/overlays/ui_speech_bubble.h"
+#include "game/interface/rewards/reward_button.h"
 #include "game/interface/rewards/rewarded_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/world/town/healer.h"
@@ -105,6 +107,32 @@ TEST_F(Stations, TheHealerAndTheHelperKeeperComeInLaterLevels) {
     ASSERT_TRUE(FindInScene<HelperKeeper>());
     PutPlayerAt(Room("Room1").Position());
     EXPECT_FALSE(FindInScene<HelperKeeper>());
+}
+
+TEST_F(Stations, BubblesGiveWayToAWarningAndToTheBoosts) {
+    EnterLevel(1);
+    TakeAllBoosts();
+    const auto bubbleAt = [](Vec3 position, bool warning) {
+        const Handle bubble = Template<UISpeechBubble>("UI/SpeechBubble").Instantiate();
+        bubble->SetPosition(position);
+        bubble->SetText("npc_healer_name", warning);
+        return bubble;
+    };
+    const auto alpha = [](const UISpeechBubble& bubble) { return bubble.GetComponent<CanvasGroup>()->alpha; };
+    const Vec3 above = Player::Instance->Position() + Vec3{0, 6, 0};
+    const Handle chatter = bubbleAt(above, false), call = bubbleAt(above + Vec3{1, 0, 0}, true);
+    StepSeconds(0.5f);
+    EXPECT_EQ(alpha(*chatter), 0);
+    EXPECT_EQ(alpha(*call), 1);
+
+    call->SetPosition(above + Vec3{0, 0, 12});
+    StepSeconds(0.5f);
+    EXPECT_EQ(alpha(*chatter), 1);
+
+    Object& boost = *RewardedManager::instance->rewardButtons.at(0)->buttonPanel;
+    boost.SetLocalPosition(LocalPositionAt(boost, ScreenCentre(chatter->bubbleText->GetObject())));
+    StepSeconds(0.5f);
+    EXPECT_EQ(alpha(*chatter), 0);
 }
 
 }  // namespace
