@@ -256,6 +256,68 @@ TEST_P(EveryBoss, NeverHitsAHeroWhoKeepsOffItsTelegraphs) {
     }
 }
 
+// How far a telegraph's fill has grown, from 0 to 1: a disc widens, a lane lengthens.
+float FillOf(const Indicator& telegraph) {
+    const Vec3 scale = telegraph.FillSprite->LocalScale();
+    return telegraph.IndicatorSprite->sprite.Name() == "fx/telegraph_ring" ? scale.x : scale.z;
+}
+
+TEST_P(EveryBoss, StrikesAHeroOnItsTelegraphOnlyOnceItIsFull) {
+    // What a blow a frame or two early would show.
+    constexpr float kNearlyFull = 0.9f;
+    constexpr float kRecentSeconds = 0.1f;
+    const Handle<EnemyBase> boss = Summon(GetParam(), 14);
+    const Handle<SkillSystemBase> skills = boss->GetComponent<SkillSystemBase>();
+    const auto& list = skills->unlockedSkills;
+    const auto hurtBy = [&](size_t index) {
+        return std::ceil(list[index]->damagePercentage * boss->characterStats.damage / 100);
+    };
+    // The skills that put a telegraph down while they were cast; a blow of another, or one that could be another's,
+    // tells nothing.
+    std::set<size_t> telegraphed, cast;
+    std::set<const Indicator*> shown;
+    const auto isTelegraphedBlow = [&](float wound) {
+        bool isOfOne = false;
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (wound == hurtBy(i) && !telegraphed.contains(i)) return false;
+            isOfOne = isOfOne || wound == hurtBy(i);
+        }
+        return isOfOne;
+    };
+    // The fullest telegraph that he has stood on lately, and when.
+    float fullest = 0, fullestAt = -1;
+    StepUntil(
+        [&] {
+            const Vec3 hero = Player::Instance->Position();
+            float fill = 0;
+            bool isOnRed = false;
+            std::set<const Indicator*> nowShown;
+            for (const Indicator* telegraph : FindAllInScene<Indicator>()) {
+                if (!telegraph->IndicatorSprite->GetObject().IsShown()) continue;
+                nowShown.insert(telegraph);
+                if (skills->isAttack && !shown.contains(telegraph))
+                    telegraphed.insert(size_t(skills->currentSkillIndex));
+                if (WaysOff(*telegraph, hero, 0).empty()) continue;
+                isOnRed = true;
+                fill = std::max(fill, FillOf(*telegraph));
+            }
+            shown = std::move(nowShown);
+            if (isOnRed && (fill >= fullest || Time::Now() - fullestAt > kRecentSeconds)) {
+                fullest = fill;
+                fullestAt = Time::Now();
+            }
+            for (const float wound : std::exchange(wounds, {})) {
+                if (isTelegraphedBlow(wound) && Time::Now() - fullestAt <= kRecentSeconds) {
+                    EXPECT_GE(fullest, kNearlyFull) << "a blow of " << wound << " before its telegraph was full";
+                }
+            }
+            if (skills->isAttack) cast.insert(size_t(skills->currentSkillIndex));
+            return cast.size() == list.size() && !skills->isAttack;
+        },
+        kPatience);
+    EXPECT_EQ(cast.size(), list.size());
+}
+
 const auto kByName = [](const testing::TestParamInfo<std::string>& kind) { return kind.param; };
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryKind, testing::ValuesIn(Kinds(false)), kByName);
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryBoss, testing::ValuesIn(Kinds(true)), kByName);
