@@ -228,8 +228,9 @@ TEST_P(EveryBoss, NeverHitsAHeroWhoKeepsOffItsTelegraphs) {
         }
         // Where several overlap, the way off one may lie on another.
         for (float radius = 2; radius <= 16; radius += 2) {
-            for (int step = 0; step < 16; ++step)
+            for (int step = 0; step < 16; ++step) {
                 ways.push_back(here + Quat::Euler(0, 22.5f * step, 0) * Vec3{0, 0, radius});
+            }
         }
         std::ranges::sort(ways, {}, [&](Vec3 way) { return Distance(way, here); });
         const auto safe = std::ranges::find_if(ways, [&](Vec3 way) { return isGround(way) && !isOnRed(way); });
@@ -295,8 +296,9 @@ TEST_P(EveryBoss, StrikesAHeroOnItsTelegraphOnlyOnceItIsFull) {
             for (const Indicator* telegraph : FindAllInScene<Indicator>()) {
                 if (!telegraph->IndicatorSprite->GetObject().IsShown()) continue;
                 nowShown.insert(telegraph);
-                if (skills->isAttack && !shown.contains(telegraph))
+                if (skills->isAttack && !shown.contains(telegraph)) {
                     telegraphed.insert(size_t(skills->currentSkillIndex));
+                }
                 if (WaysOff(*telegraph, hero, 0).empty()) continue;
                 isOnRed = true;
                 fill = std::max(fill, FillOf(*telegraph));
