@@ -7,6 +7,7 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 using Templates = ProbeTest;
 
 TEST_F(Templates, ExtendingMergesFieldsAndChildrenAndEachCopyRefersToItself) {
@@ -42,6 +43,15 @@ TEST_F(Templates, EachMistakeIsOneErrorThatNamesFileAndEntry) {
         Spawn(json);
         EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("templates/Test/Spawned"), HasSubstr(message))));
     }
+
+    // A mistake in a base template is told where it was written.
+    SetContentText(
+        "templates/Base.json",
+        R"({"components": {"Probe": {"nmber": 1}}, "children": [{"name": "B", "components": {"Prob": {}}}]})");
+    Spawn(R"({"name": "A", "extends": "Base", "components": {"Probe": {"number": 2}}})");
+    EXPECT_THAT(TakeErrors(),
+                UnorderedElementsAre(HasSubstr("A: Probe: unknown field \"nmber\" (written in templates/Base.json)"),
+                                     HasSubstr("A/B: unknown component \"Prob\" (written in templates/Base.json)")));
 
     SetContentText("templates/Loop.json", R"({"extends": "Loop"})");
     Template<>("Loop").Instantiate();
