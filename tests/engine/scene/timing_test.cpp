@@ -32,6 +32,17 @@ TEST_F(Sequences, OnlyGameTimeAndPhysicsStandStillWhilePaused) {
     EXPECT_EQ(standStill, 2);
 }
 
+TEST_F(Sequences, RunAtOnceUpToTheirFirstWait) {
+    Probe& owner = MakeProbe("A");
+    int count = 0;
+    owner.Start(CountAfter(Until([] { return true; }), &count));
+    EXPECT_EQ(count, 1) << "a condition that holds already is no wait";
+    owner.Start(CountAfter(NextFrame(), &count));
+    EXPECT_EQ(count, 1);
+    Step();
+    EXPECT_EQ(count, 2);
+}
+
 Sequence Nested(Handle<Probe> probe) {
     const std::vector<int> ownedAcrossTheWait(100);
     co_await CountAfter(NextFrame(), &probe->number);
