@@ -173,5 +173,14 @@ TEST(Rotations, EulerAnglesComeBackAndLookingTurnsForward) {
     EXPECT_EQ(Quat::LookRotation({}, Quat::Euler(1, 2, 3)), Quat::Euler(1, 2, 3));
 }
 
+TEST(Maths, AZeroVectorNormalisesToZeroAndBlendFactorsClamp) {
+    EXPECT_EQ(Vec3{}.Normalized(), Vec3{});
+    EXPECT_EQ(Vec2{}.Normalized(), Vec2{});
+    EXPECT_EQ(Lerp(2.f, 4.f, 3.f), 4.f);
+    EXPECT_EQ(Lerp(Vec3{}, Vec3::One(), -1), Vec3{});
+    EXPECT_EQ(Lerp(Color::Hex(0x000000), Color::Hex(0xffffff), 2), Color::Hex(0xffffff));
+    EXPECT_LT(Distance(Slerp(Quat{}, Quat::Euler(0, 90, 0), 5) * Vec3::Forward(), Vec3::Right()), 1e-5f);
+}
+
 }  // namespace
 }  // namespace engine
