@@ -182,9 +182,12 @@ def chest(p, body=WOOD, trim=GOLD, is_open=False):
     for x in (25, 89):
         p.part(box(x, 68, x + 14, 114, 0, 3), trim)
     p.part(box(10, 64, 118, 75, 4), trim)
-    p.part(box(51, 58, 77, 90, 6, 12), light(trim, 0.2))
-    p.fill("M62 74L60.5 83H67.5L66 74Z", INK)
-    p.fill(circle(64, 71, 5), INK)
+    # The lock rides over the rim while the lid is down; with the lid up only the keyhole plate on the body is left,
+    # and the coins show whole.
+    lock_top = 73 if is_open else 58
+    p.part(box(51, lock_top, 77, lock_top + 32, 6, 12), light(trim, 0.2))
+    p.fill(f"M62 {lock_top + 16}L60.5 {lock_top + 25}H67.5L66 {lock_top + 16}Z", INK)
+    p.fill(circle(64, lock_top + 13, 5), INK)
 
 
 def chest_ajar(p):

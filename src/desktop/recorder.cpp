@@ -14,7 +14,8 @@ std::string FileIn(const std::string& folder, const char* name) {
 Recorder::Recorder(const std::string& folder)
     : analytics_(FileIn(folder, "analytics.jsonl")),
       trackEvents_(FileIn(folder, "track_events.jsonl")),
-      reminders_(FileIn(folder, "reminders.jsonl")) {}
+      reminders_(FileIn(folder, "reminders.jsonl")),
+      haptics_(FileIn(folder, "haptics.jsonl")) {}
 
 void Recorder::DesignEvent(std::string_view name, const CustomFields& fields, bool mergeFields) {
     Record("design", std::string(name), fields);
@@ -43,6 +44,13 @@ void Recorder::Record(const char* kind, const std::string& name, const CustomFie
 void Recorder::Track(const std::string& json) {
     trackEvents_.Append(Json::Parse(json).value_or(Json()));
     OnEvent.Raise(json);
+}
+
+void Recorder::Play(HapticType type) {
+    Json record;
+    record.Set("type", std::string(EnumName(type)));
+    haptics_.Append(std::move(record));
+    OnHaptic.Raise(type);
 }
 
 void Recorder::Schedule(const Notification& notification) {

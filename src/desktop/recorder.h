@@ -1,5 +1,6 @@
 // Stands in for the analytics and attribution SDKs, the reminders and the haptics of a phone. What they would send goes
-// to bounded files in the data folder and nowhere else. The application owns it.
+// to bounded files in the data folder and nowhere else; a haptic pulse, which a desktop cannot play, is written down
+// and announced to whoever listens. The application owns it.
 #pragma once
 
 #include "desktop/journal.h"
@@ -25,7 +26,7 @@ public:
     void Schedule(const Notification& notification) override;
     void CancelAll() override { reminders_.Clear(); }
 
-    void Play(engine::HapticType type) override { OnHaptic.Raise(type); }
+    void Play(engine::HapticType type) override;
 
     // A design or attribution event's name, "Start:3" for a progression event, or a track event's JSON text.
     engine::Event<const std::string&> OnEvent;
@@ -34,7 +35,7 @@ public:
 private:
     void Record(const char* kind, const std::string& name, const CustomFields& fields = {});
 
-    Journal analytics_, trackEvents_, reminders_;
+    Journal analytics_, trackEvents_, reminders_, haptics_;
 };
 
 }  // namespace desktop

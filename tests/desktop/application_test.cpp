@@ -46,6 +46,12 @@ TEST_F(Launches, TheRecordsStayBounded) {
               2u * Journal::kMaxBytes + 2000);
 }
 
+TEST_F(Launches, HapticPulsesAreWrittenDown) {
+    Application application(folder.Path());
+    application.GetRecorder().Play(HapticType::HeavyImpact);
+    EXPECT_THAT(folder.Read("haptics.jsonl"), HasSubstr(R"("type":"HeavyImpact")"));
+}
+
 TEST_F(Launches, APlaytestLineThatDoesNotHoldFails) {
     playtest::Session session;
     playtest::Script script(session);

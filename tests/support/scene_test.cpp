@@ -16,6 +16,7 @@ SceneTest::SceneTest() {
     Input::Reset();
     Screen::SetSize(540, 960);
     SetLogListener([this](LogLevel level, std::string_view message) {
+        logged_.emplace_back(message);
         if (level == LogLevel::Error) errors_.emplace_back(message);
     });
 }

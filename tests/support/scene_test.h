@@ -22,9 +22,11 @@ protected:
 
     // The errors logged since the last call, which no longer fail the test.
     std::vector<std::string> TakeErrors();
+    // Every line logged since the test began, of every level.
+    const std::vector<std::string>& Logged() const { return logged_; }
 
 private:
-    std::vector<std::string> errors_;
+    std::vector<std::string> errors_, logged_;
 };
 
 }  // namespace engine

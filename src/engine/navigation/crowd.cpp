@@ -31,6 +31,7 @@ void Crowd::Update(float delta) {
         walkers_.push_back({agent, agent->ground_ + agent->velocity_ * delta});
     }
     Separate();
+    for (Walker& walker : walkers_) StopPressing(walker, delta);
     for (const Walker& walker : walkers_) {
         walker.agent->SlideTo(walker.target + walker.push.ClampedTo(kMaxPushSpeed * delta));
     }
@@ -59,6 +60,16 @@ void Crowd::Separate() {
             b->push += push * weightB;
         }
     }
+}
+
+// Whoever is pushed back stops walking on into those who push him, and keeps only the part of his walk that slides past
+// them. Otherwise the back of a crowd presses on every frame, and it stands packed a sixth into one another.
+void Crowd::StopPressing(Walker& walker, float delta) {
+    const Vec3 back = walker.push.Flat().Normalized();
+    const float pressing = Dot(walker.agent->velocity_, back);
+    if (pressing >= 0) return;
+    walker.agent->velocity_ -= back * pressing;
+    walker.target -= back * (pressing * delta);
 }
 
 Vec3 Crowd::AroundImmovables(const NavAgent& mover, Vec3 from, Vec3 target) const {

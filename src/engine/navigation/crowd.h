@@ -24,6 +24,7 @@ private:
     };
 
     void Separate();
+    static void StopPressing(Walker& walker, float delta);
 
     std::vector<Handle<NavAgent>> agents_;
     std::vector<Walker> walkers_;

@@ -32,7 +32,7 @@ void Hand::Move(const Component* newTarget) {
 void Hand::FrameStep() {
     if (!target) return;
     GetObject().Child(0).SetActive(target->IsShown());
-    const float share = Time::UnscaledDelta() * kHandFollowRate;
+    const float share = Clamp01(Time::UnscaledDelta() * kHandFollowRate);
     SetScreenPosition(GetObject(), Lerp(ScreenPosition(GetObject()), ScreenCentre(*target), share));
 }
 

@@ -59,7 +59,7 @@ TEST_F(Navigation, ADoorBlocksAtOnceAndARebakeLeavesOutHiddenGround) {
     EXPECT_TRUE(agent.IsOnMesh());
 }
 
-TEST_F(Navigation, ACrowdSpreadsOutAroundAnImmovableAgent) {
+TEST_F(Navigation, ACrowdSpreadsOutAroundAnImmovableAgentAndStandsApartWhileItPressesOn) {
     surface.Bake();
     NavAgent& hero = AddAgent({});
     hero.isImmovable = true;
@@ -67,16 +67,22 @@ TEST_F(Navigation, ACrowdSpreadsOutAroundAnImmovableAgent) {
     std::vector<Handle<NavAgent>> crowd;
     for (int i = 0; i < 30; ++i) {
         crowd.emplace_back(&AddAgent({10, 0, 10}));
+        crowd.back()->radius = 1.1f;
         crowd.back()->stoppingDistance = 3;
-        crowd.back()->SetDestination({});
     }
-    StepSeconds(5);
+    // Those behind never arrive, and keep walking on.
+    for (int frame = 0; frame < 300; ++frame) {
+        for (NavAgent* agent : crowd) agent->SetDestination({});
+        Step();
+    }
 
     EXPECT_EQ(hero.Position(), stand);
     for (NavAgent* a : crowd) {
         EXPECT_GT(a->Position().Length(), 1.4f);
-        EXPECT_LT(a->Position().Length(), 9);
-        for (NavAgent* b : crowd) EXPECT_TRUE(a == b || Distance(a->Position(), b->Position()) > 1);
+        EXPECT_LT(a->Position().Length(), 12);
+        for (NavAgent* b : crowd) {
+            if (a != b) EXPECT_GT(Distance(a->Position(), b->Position()), 1.9f);
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "game/combat/characters/health_system_base.h"
@@ -6,11 +7,13 @@
 #include "game/combat/characters/player/player_skill_system.h"
 #include "game/combat/enemies/boss/boss.h"
 #include "game/combat/enemies/enemy_holder.h"
+#include "game/combat/skills/attached_skill.h"
 #include "game/combat/skills/fire_elemental_trail.h"
 #include "game/combat/skills/ground_patches.h"
 #include "game/combat/skills/lobbed_skills.h"
 #include "game/combat/skills/piercing_archer_skill.h"
 #include "game/combat/skills/summon_skills.h"
+#include "game/foundation/audio/sound_holder.h"
 #include "game/foundation/game_play_manager.h"
 #include "support/scene_test.h"
 
@@ -149,6 +152,20 @@ TEST_F(Skills, TheCyclesStrikeAsTheEntrySays) {
         victim.Kill();
     }
     EXPECT_EQ(playerHits, 0);
+}
+
+TEST_F(Skills, ALoopFadesWhenItsCasterDiesMidCycle) {
+    entry.duration = 10;
+    Dummy& caster = Stand({0, 0, 20});
+    const Handle ring = Cast("Player/FlameRing", caster).As<AttachedTimerSkill>();
+    StepSeconds(1);
+    const Handle<AudioSource> source = ring->LoopSound->audioSource();
+    ASSERT_TRUE(source && source->IsPlaying() && source->loop);
+
+    Destroy(caster.GetObject());
+    StepSeconds(0.5f);
+    EXPECT_FALSE(ring);
+    EXPECT_FALSE(source->IsPlaying());
 }
 
 TEST_F(Skills, ACrowdIsStruckOverSeveralFramesEvenWhenTheSkillIsGone) {

@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 #include "game/foundation/audio/audio_source_pooling.h"
+#include "game/foundation/audio/remove_all_components.h"
 #include "game/foundation/audio/sound_data.h"
 #include "game/foundation/audio/sound_holder.h"
 #include "game/foundation/data/upgrade_data.h"
@@ -10,7 +11,9 @@
 #include "game/foundation/utilities/mono_singleton.h"
 #include "game/foundation/utilities/object_pooling.h"
 #include "game/foundation/utilities/pool_manager.h"
-#include "support/scene_test.h"
+#include "game/foundation/utilities/vector_utils.h"
+#include "game/interface/rewards/rewarded_manager.h"
+#include "support/game_test.h"
 
 namespace game {
 namespace {
@@ -40,6 +43,17 @@ TEST_F(PlayManager, TakesTheTableWithTheHighestMinimumReached) {
         EXPECT_EQ(Balance().swordBase, table);
         DestroyNow(&manager);
     }
+}
+
+using WayToTheMap = GameTest;
+
+TEST_F(WayToTheMap, NeedsNoBoostButtons) {
+    Play("skip tutorial \n set PlayerLevel int 2 \n launch GameScene \n wait 1");
+    DestroyNow(RewardedManager::instance.Get());
+    GamePlayManager::Instance->LoadMainMenu(true);
+    Play("until scene MetaScene within 0.1");
+    EXPECT_EQ(DataManager::CurrentLevel(), 3);
+    EXPECT_EQ(DataManager::PlayerPlayCount(), 1);
 }
 
 TEST_F(Foundation, FormulasCountFromTheRightLevelAndStopAtTheirLimits) {
@@ -74,6 +88,20 @@ TEST_F(Foundation, AGroupDropsSoundsWhileItRests) {
     EXPECT_TRUE(steps.IsPlaying());
 }
 
+TEST_F(Foundation, AnOrderedSoundTakesItsClipsInTurnForAllItsHolders) {
+    SoundHolder &left = Holder("sword_swing"), &right = Holder("sword_swing");
+    const auto clips = left.soundData->clip.Variants();
+    ASSERT_GE(clips.size(), 2u);
+    std::vector<const AudioClip*> played;
+    for (int i = 0; i <= std::ssize(clips); ++i) {
+        SoundHolder& holder = i % 2 ? right : left;
+        holder.PlaySound();
+        played.push_back(holder.audioSource()->Clip());
+    }
+    const size_t first = played[0] - clips.data();
+    for (size_t i = 0; i < played.size(); ++i) EXPECT_EQ(played[i], &clips[(first + i) % clips.size()]) << i;
+}
+
 TEST_F(Foundation, AHolderLetsGoOfASourceThatWentToAnotherSound) {
     SoundHolder &crowd = Holder("loop_crowd_walk"), &fire = Holder("loop_fire");
     crowd.PlaySound();
@@ -89,6 +117,19 @@ TEST_F(Foundation, AHolderLetsGoOfASourceThatWentToAnotherSound) {
     crowd.PlaySound();
     EXPECT_NE(crowd.audioSource(), fire.audioSource());
     EXPECT_TRUE(crowd.IsPlaying());
+}
+
+TEST_F(Foundation, ShowModelsLoseOneSoundEachOnce) {
+    Object& stage = Spawn(R"({"components": {"RemoveAllComponents": {"Bosses": ["Golem", "Drake"]}}, "children": [
+        {"name": "Golem", "components": {"SoundHolder": {}, "SoundHolder#2": {}}},
+        {"name": "Drake", "children": [{"name": "Jaw", "components": {"SoundHolder": {}}}]}]})");
+    Step();
+    EXPECT_EQ(stage.GetComponentsInChildren<SoundHolder>().size(), 3u);
+    stage.GetComponent<RemoveAllComponents>()->IsWork = true;
+    Step(2);
+    EXPECT_EQ(stage.Find("Golem")->GetComponentsInChildren<SoundHolder>().size(), 1u);
+    EXPECT_EQ(stage.Find("Drake")->GetComponentsInChildren<SoundHolder>().size(), 0u);
+    EXPECT_FALSE(stage.GetComponent<RemoveAllComponents>()->IsWork);
 }
 
 TEST_F(Foundation, SourcesGrowInBatchesAndTheSettingSilencesThem) {
@@ -148,6 +189,16 @@ TEST_F(Foundation, AMonoSingletonIsSetUpOnce) {
     EXPECT_EQ(Counter::Instance()->inits, 1);
     EXPECT_EQ(FindAllInScene<Counter>().size(), 1u);
     EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+using Utilities = SceneTest;
+
+TEST_F(Utilities, TurnsCounterClockwiseAndFallsBackWhereNoGroundIs) {
+    EXPECT_NEAR(Distance(Rotate({1, 0}, 90), {0, 1}), 0, 1e-6f);
+    EXPECT_NEAR(Distance(Rotate({0, 1}, -45), {0.7071f, 0.7071f}), 0, 1e-4f);
+    const Vec3 origin{3, 0, 4}, dir{0, 0, 2};
+    EXPECT_EQ(VectorUtils::GetRandomPos(origin, 5), origin);
+    EXPECT_EQ(VectorUtils::GetRandomPosSourceDir(origin, dir, 5), origin + dir);
 }
 
 TEST(Grids, TurnAndFlatten) {

@@ -4,6 +4,7 @@
 #include "game/services/host_activity.h"
 #include "game/services/server_switch.h"
 #include "support/game_test.h"
+#include "tools/playtest/condition.h"
 
 namespace game {
 namespace {
@@ -67,8 +68,16 @@ struct PlayTime : RealName, testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(PlayTime, IsLimitedByAge) {
     const auto [age, seconds] = GetParam();
-    Enter("李四", NumberBornOn(fmt::format("{}0601", 2030 - age)));
+    const std::string number = NumberBornOn(fmt::format("{}0601", 2030 - age));
+    Enter("李四", number);
     Play("expect hidden RealNameNode \n expect saved RealNameChecked = 1");
+    // Neither the number nor the name is kept anywhere.
+    for (const std::string& secret : {number, std::string("李四")}) {
+        EXPECT_THAT(Logged(), testing::Each(testing::Not(testing::HasSubstr(secret))));
+        for (const std::string& key : SavedValues::Keys()) {
+            EXPECT_THAT(playtest::SavedValueText(key), testing::Not(testing::HasSubstr(secret))) << key;
+        }
+    }
     LoadScene("Empty");
     Time::SetScale(600);
     StepSeconds(float(seconds - 30) / 600);

@@ -139,6 +139,9 @@ TEST_F(Arena, TheDuelHasHealthOfItsOwnAndTheOpponentCastsAfterThreeSwings) {
     int hits = 0;
     player.healthSystemBase->OnHit.Subscribe(&player, [&hits] { ++hits; });
     const Handle<EnemyPlayerPVP> opponent = FindInScene<EnemyPlayerPVP>();
+    const auto& skills = opponent->enemyPlayerPvpSkillSystem->unlockedSkills;
+    EXPECT_EQ(std::set(skills.begin(), skills.end()).size(), 3u);
+    for (const SkillScriptable* skill : skills) EXPECT_TRUE(skill->PlayerSkillIndicator) << skill->skillId;
     for (int frame = 0; frame < 600 && !opponent->enemyPlayerPvpSkillSystem->isAttack; ++frame) session.Step();
     EXPECT_TRUE(opponent->enemyPlayerPvpSkillSystem->isAttack);
     EXPECT_THAT(hits, AllOf(Ge(2), Le(3)));

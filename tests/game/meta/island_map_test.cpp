@@ -1,7 +1,9 @@
 #include "engine/storage/saved_values.h"
 #include "engine/ui/widgets.h"
+#include "game/combat/enemies/enemy_data.h"
 #include "game/foundation/saves/data_manager.h"
 #include "game/foundation/saves/saved_date.h"
+#include "game/meta/map/meta_enenmy_holder.h"
 #include "game/meta/map/meta_island.h"
 #include "game/meta/map/meta_island_manager.h"
 #include "game/meta/meta_data.h"
@@ -14,6 +16,7 @@ namespace game {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class IslandMap : public GameTest {
@@ -60,6 +63,28 @@ TEST_F(IslandMap, EveryBossStandsOnItsIslandAndALevelBeyondTheHighestWorks) {
         ASSERT_TRUE(island->CreatedBoss) << island->Index;
     }
     EXPECT_EQ(islands[33]->CreatedBoss->Name(), islands[2]->CreatedBoss->Name());
+}
+
+TEST_F(IslandMap, ABossWithoutARecordOrAModelKeepsItsPlaceAndLeavesItsIslandBare) {
+    Visit(1, 1);
+    MetaEnenmyHolder& holder = *MetaEnenmyHolder::instance;
+    const size_t known = holder.EnemyPrefabHandlers.size();
+    EnemyData stray;
+    stray.isBoss = true;
+    stray.resourceName = "strayBoss";
+    holder.SetEnemyPrefab(nullptr);
+    holder.SetEnemyPrefab(&stray);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("strayBoss")));
+    ASSERT_EQ(holder.EnemyPrefabHandlers.size(), known + 2);
+    EXPECT_FALSE(holder.EnemyPrefabHandlers[known].EnemyPrefab || holder.EnemyPrefabHandlers[known + 1].EnemyPrefab);
+
+    const Handle<MetaIsland> island = MetaIslandManager::Instance->metaIsland.Instantiate(Vec3{0, 0, -500});
+    island->Index = 1;
+    island->AddBossData(holder.EnemyPrefabHandlers.back().EnemyPrefab);
+    island->SelecIsland();
+    StepSeconds(1);
+    EXPECT_FALSE(island->CreatedBoss);
+    EXPECT_EQ(DataManager::CurrentLevel(), 1);
 }
 
 TEST_F(IslandMap, AWatchedAdBoostsTheRun) {

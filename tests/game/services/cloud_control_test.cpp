@@ -28,10 +28,22 @@ protected:
         LoadGameLogic::GetChannelID();
     }
 
-    // The server takes real time.
-    static bool WaitFor(const std::function<bool()>& condition) {
-        return StepUntil([&] { return std::this_thread::sleep_for(std::chrono::milliseconds(1)), condition(); }, 300);
+    // The server takes real time, up to `seconds` of it. Notes the longest frame, in seconds.
+    bool WaitFor(const std::function<bool()>& condition, double seconds = 5) {
+        using Clock = std::chrono::steady_clock;
+        const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+        while (!condition() && Clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const Clock::time_point start = Clock::now();
+            Step();
+            longestFrame = std::max(longestFrame, std::chrono::duration<double>(Clock::now() - start).count());
+        }
+        return condition();
     }
+
+    // Far below the time that a request may take, and above any frame here, even on a busy machine.
+    static constexpr double kStall = 0.25;
+    double longestFrame = 0;
 
     GamingPlatformTable table;
     ADData& settings = ADConfigData::Instance().AdData;
@@ -83,14 +95,20 @@ TEST_F(CloudControl, ABadResponseIsOneErrorAndKeepsWhatWasRead) {
         EXPECT_EQ(settings.InterGap, 0);
     }
     EXPECT_EQ(settings.InterDelay, 4);
+    EXPECT_LT(longestFrame, kStall);
 }
 
+// The request gives up after its own time, 15 s, and no frame waits for it.
 TEST_F(CloudControl, FramesGoOnWhileTheServerIsSilent) {
     const WebServer server("");
     ReportChannel(server);
     ASSERT_TRUE(WaitFor([&] { return server.RequestCount() == 1; }));
-    Step(100);
-    session.App().Quit();
+    std::vector<std::string> errors;
+    WaitFor([&] { return !errors.empty() || !(errors = TakeErrors()).empty(); }, 30);
+    EXPECT_THAT(errors, testing::ElementsAre(HasSubstr("Cloud control")));
+    Step(10);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_LT(longestFrame, kStall);
 }
 
 using Services = GameTest;

@@ -2,6 +2,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/ui/widgets.h"
 #include "game/combat/camera_controller.h"
+#include "game/combat/characters/helper/helper_base.h"
 #include "game/combat/characters/pet/pet_manager.h"
 #include "game/combat/characters/player/player.h"
 #include "game/combat/characters/player/player_agent.h"
@@ -13,8 +14,10 @@
 #include "game/foundation/data/pet_data.h"
 #include "game/foundation/game_play_manager.h"
 #include "game/foundation/saves/saved.h"
+#include "game/foundation/text/localization.h"
 #include "game/foundation/utilities/concat.h"
 #include "game/interface/hud/ui_game_play.h"
+#include "game/interface/overlays/ui_speech_bubble.h"
 #include "game/interface/rewards/reward_button.h"
 #include "game/interface/rewards/rewarded_manager.h"
 #include "game/interface/shops/blacksmith/ui_shop_blacksmith.h"
@@ -31,6 +34,7 @@
 #include "game/tutorial/tutorial_manager.h"
 #include "game/world/levels/mansion.h"
 #include "game/world/town/healer.h"
+#include "game/world/town/helper_keeper.h"
 #include "game/world/town/shop.h"
 #include "game/world/town/shop_keeper.h"
 #include "game/world/town/shop_unlocker.h"
@@ -188,6 +192,15 @@ TEST_F(Tutorial, ASkillThatIsSelectedAlreadyNeedsOnlyItsPurchase) {
     ExpectNoRestriction();
 }
 
+TEST_F(Tutorial, ASkillThatTheShopDoesNotSellCountsAsTaught) {
+    Shop& shop = ReachStation(1);
+    static SkillScriptable unsold{.skillId = "unsold"};
+    Handle(FindInScene<UIMagicShopTutorial>())->skillScriptable = &unsold;
+    WalkIn(shop, 1e5f);
+    EXPECT_TRUE(shop.isUpgradeTutorialDone());
+    ExpectNoRestriction();
+}
+
 TEST_F(Tutorial, TheLastStationCountsAlsoWhenItsPetIsOwnedAlready) {
     Shop& shop = ReachStation(2);
     PetManager::instance->PetDatas.front()->SetIsUnlocked(true);
@@ -308,6 +321,37 @@ TEST_F(Tutorial, TheTaskLessonLeadsToWhateverCanBeClaimedOrEndsUnlearnt) {
     EXPECT_TRUE(MetaTutorialManager::instance->isTutorialActive);
     followLesson();
     Play("expect saved IsAnyTaskClaimedBefore = 1 \n expect saved Currency > 0");
+}
+
+TEST_F(Tutorial, TheFirstHelperKeeperWalksInAndOnlyHisFreeHireLetsThePlayerOut) {
+    Forget({"IsHelperTutorialDone", "IsHelperNarrativeDone"});
+    EnterLevel(3);
+    const Handle<HelperKeeper> keeper = FindInScene<HelperKeeper>();
+    ASSERT_TRUE(keeper);
+    EXPECT_TRUE(IsGateShut() && !HasJoystick());
+    Play("until shown HelperCard within 12");
+    EXPECT_EQ(Director().txt_helperTutorialName->text, Localize(keeper->helperBase.Peek()->helperKey));
+    Play("until hidden HelperCard within 3");
+    EXPECT_TRUE(HasJoystick() && IsGateShut() && Director().worldArrow->IsShown());
+    EXPECT_FALSE(Director().MayUse(Town::instance->soulKeeper));
+    EXPECT_EQ(keeper->speechBubble->bubbleText->text, Localize("helper_text_1"));
+
+    // His camp tells its story on the first visit of the game.
+    PutPlayerAt(keeper->Position() - Vec3::Forward() * 4);
+    Play("expect saved IsHelperNarrativeDone = 1 \n until shown Narrator/Caption within 1");
+
+    keeper->Interact(*Player::Instance);
+    StepSeconds(1);
+    EXPECT_EQ(FollowHand(), "Hire");
+    StepSeconds(1);
+    EXPECT_TRUE(DataManager::IsHelperTutorialDone() && Player::Instance->helperBase);
+    ExpectNoRestriction();
+
+    DataManager::SetCurrentLevel(4);
+    LoadScene("GameScene");
+    StepSeconds(2);
+    EXPECT_TRUE(FindInScene<HelperKeeper>());
+    ExpectNoRestriction();
 }
 
 }  // namespace

@@ -2,15 +2,18 @@
 
 #include "engine/ui/text.h"
 #include "game/combat/camera_controller.h"
+#include "game/combat/characters/health_system_base.h"
 #include "game/combat/characters/helper/helper_base.h"
 #include "game/combat/characters/helper/helper_manager.h"
 #include "game/combat/characters/player/player.h"
+#include "game/combat/characters/player/player_health_system.h"
 #include "game/combat/characters/player/player_joystick.h"
 #include "game/foundation/game_play_manager.h"
 #include "game/foundation/saves/data_manager.h"
 #include "game/interface/rewards/reward_button.h"
 #include "game/interface/rewards/reward_type.h"
 #include "game/interface/rewards/rewarded_manager.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "game/world/bonus/bonus_level_cave.h"
 #include "game/world/bonus/bonus_level_observer.h"
 #include "game/world/bonus/lucky_wheel.h"
@@ -21,6 +24,7 @@
 #include "game/world/rooms/mansion_room.h"
 #include "game/world/rooms/room_door.h"
 #include "game/world/rooms/spawn_timer.h"
+#include "game/world/town/helper_keeper.h"
 #include "game/world/world_test.h"
 
 namespace game {
@@ -29,6 +33,8 @@ namespace {
 
 class BonusTrip : public WorldTest {
 protected:
+    ~BonusTrip() override { HelperManager::ResetHelper(); }
+
     static void WaitForLevel(LevelType type) {
         ASSERT_TRUE(StepUntil([type] { return LevelManagerBase::levelTypePul() == type; }, 10));
         Step(5);
@@ -62,6 +68,8 @@ TEST_F(BonusTrip, TheThirdKeyWaitsForEveryBoost) {
 
 TEST_F(BonusTrip, ACaveThatVanishesAtOnceStillLetsThePlayerGo) {
     EnterLevel(0);
+    // Between two rooms.
+    Player::Instance->currentMansionRoom = nullptr;
     ASSERT_TRUE(OpenCave(Room("Room1")));
     StepSeconds(3);
     EXPECT_FALSE(FindInScene<BonusLevelCave>());
@@ -74,11 +82,16 @@ TEST_F(BonusTrip, ACaveThatVanishesAtOnceStillLetsThePlayerGo) {
 }
 
 TEST_F(BonusTrip, TheLevelIsFoundAsItWasLeft) {
+    // The first chests are pointed out.
+    Chest::SetChestTutorialCount(0);
     EnterLevel(0);
     TakeAllBoosts();
     for (const char* name : {"Room1", "Room2", "BossRoom"}) ClearRoom(Room(name));
     Room("Room1").spawnTimers[0]->ResetTimer();
     RewardedManager::vendorAttackMultiplier = 2;
+    RewardedManager::IsVendorExtraHealth = true;
+    RewardedManager::vendorExtraHealth = 50;
+    Player::Instance->healthSystemBase->SetHealth(Player::Instance->characterStats.health / 2);
     StepSeconds(20);
     PutPlayerAt(Room("Room2").Position());
     const Vec3 left = Player::Instance->Position();
@@ -95,6 +108,9 @@ TEST_F(BonusTrip, TheLevelIsFoundAsItWasLeft) {
 
     EXPECT_LT(Distance(Player::Instance->Position(), left), 0.5f);
     EXPECT_EQ(RewardedManager::vendorAttackMultiplier, 2);
+    // The shield comes back whole, with a full heal.
+    EXPECT_EQ(Player::Instance->playerHealthSystem->extraHealth, 50);
+    EXPECT_EQ(Player::Instance->healthSystemBase->Health(), Player::Instance->characterStats.health);
     EXPECT_GT(RewardedManager::speedMultiplier, 1);
     EXPECT_LT(Distance(Player::Instance->helperBase->Position(), left), 10);
     EXPECT_EQ(Room("Room2").spawnTimers[0]->txt_timer->text, countdown);
@@ -104,15 +120,27 @@ TEST_F(BonusTrip, TheLevelIsFoundAsItWasLeft) {
         EXPECT_EQ(Room(name).characters.empty(), isClear) << name;
         EXPECT_EQ(Room(name).GetComponentInChildren<RoomDoor>() == nullptr, isOpen) << name;
     }
-    EXPECT_TRUE(FindInScene<Chest>()->graphObject->IsShown());
+    const Handle<Chest> chest = FindInScene<Chest>();
+    EXPECT_TRUE(chest->graphObject->IsShown());
+
+    // Claimed at last, it does not fall a second time, nor point at itself.
+    PutPlayerAt(chest->Position() + Vec3{0, 0, -4});
+    ASSERT_TRUE(StepUntil([&] { return chest->isInteracted; }, 1));
+    chest->Exit();
+    chest->Open();
+    Step();
+    EXPECT_FALSE(TutorialManager::instance->worldArrow->IsShown());
     RewardedManager::ResetVendorRewards(true);
     HelperManager::isHelperActive = false;
 }
 
 TEST_F(BonusTrip, TheWheelPaysTheSliceAtItsPointer) {
     EnterLevel(0);
+    TakeAllBoosts();
     BonusLevelObserver::instance->StartBonusLevel();
     ReachWheel();
+    // The boosts wait while the wheel is up.
+    Play("tap AttackBoost \n wait 4 \n expect hidden AttackBoost/Running");
     StepSeconds(5);
     LuckyWheel& wheel = *FindInScene<LuckyWheel>();
     const auto holdings = [] {
@@ -151,6 +179,40 @@ TEST_F(BonusTrip, APrizeWithNoButtonToFlyToStillEndsTheSpin) {
         ASSERT_TRUE(StepUntil([&] { return isPaid; }, 5));
     }
     EXPECT_GT(RewardedManager::FreeRevive(), 0);
+}
+
+TEST_F(BonusTrip, AHireIsRememberedOnItsLevelAndForgottenWithItsHelper) {
+    DataManager::SetIsHelperTutorialDone(true);
+    EnterLevel(3);
+    const Template<HelperBase> melee("Helpers/Melee");
+    const auto hire = [&melee] {
+        HelperManager::instance->InstantiateHelper(melee, Player::Instance->Position(), {});
+        Step(3);
+    };
+    const auto isOffered = [] { return FindInScene<HelperKeeper>() != nullptr; };
+    const auto reload = [](int level) {
+        DataManager::SetCurrentLevel(level);
+        LoadScene("GameScene");
+        StepSeconds(1);
+        return FindInScene<HelperBase>() != nullptr;
+    };
+    hire();
+    BonusLevelObserver::instance->StartBonusLevel();
+    WaitForLevel(LevelType::Bonus);
+    ASSERT_TRUE(Player::Instance->helperBase);
+    Player::Instance->helperBase->healthSystemBase->Hit(nullptr, {}, 1e9f, nullptr);
+    // One taken on in the dungeon is not remembered.
+    hire();
+    BonusLevelObserver::ReturnToLevel();
+    WaitForLevel(LevelType::Normal);
+    EXPECT_FALSE(FindInScene<HelperBase>());
+    EXPECT_TRUE(isOffered());
+
+    hire();
+    EXPECT_TRUE(reload(3));
+    EXPECT_FALSE(isOffered());
+    EXPECT_FALSE(reload(4));
+    EXPECT_TRUE(isOffered());
 }
 
 }  // namespace

@@ -148,9 +148,13 @@ TEST_F(Rooms, TheTutorialsPortalLeadsToTheMapWithoutRaisingTheLevel) {
     TutorialManager::SetKillEnemy(false);
     EnterLevel(0);
     Player::Instance->healthSystemBase->isImmune = false;
+    const int plays = DataManager::PlayerPlayCount();
     FindInScene<Portal>()->Interact(*Player::Instance);
     EXPECT_TRUE(Player::Instance->healthSystemBase->isImmune);
+    FindInScene<Portal>()->Interact(*Player::Instance);
     Play("until scene MetaScene within 2.2 \n expect saved PlayerLevel = 0 \n expect saved Teleport = 1");
+    Step();
+    EXPECT_EQ(DataManager::PlayerPlayCount(), plays + 1);
     Play("expect event newguide_in_ \n expect event newguide_compele_");
 }
 

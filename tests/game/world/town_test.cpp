@@ -1,10 +1,16 @@
 #include "game/world/town/town.h"
 
+#include "game/combat/characters/health_system_base.h"
+#include "game/combat/characters/helper/helper_base.h"
+#include "game/combat/characters/helper/helper_manager.h"
 #include "game/combat/characters/player/player.h"
 #include "game/combat/skills/lobbed_skills.h"
 #include "game/foundation/game_play_manager.h"
 #include "game/foundation/saves/data_manager.h"
 #include "game/foundation/saves/saved.h"
+#include "game/foundation/text/localization.h"
+#include "game/interface/overlays/ui_speech_bubble.h"
+#include "game/interface/rewards/reward_button.h"
 #include "game/interface/rewards/rewarded_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/world/town/healer.h"
@@ -14,6 +20,7 @@
 #include "game/world/town/shop_keepers.h"
 #include "game/world/town/shop_unlocker.h"
 #include "game/world/town/vendor.h"
+#include "game/world/town/villager.h"
 #include "game/world/world_test.h"
 
 namespace game {
@@ -105,6 +112,77 @@ TEST_F(Stations, TheHealerAndTheHelperKeeperComeInLaterLevels) {
     ASSERT_TRUE(FindInScene<HelperKeeper>());
     PutPlayerAt(Room("Room1").Position());
     EXPECT_FALSE(FindInScene<HelperKeeper>());
+}
+
+TEST_F(Stations, TheHelperKeepersWordsFollowHisHelperUntilHeLeavesTown) {
+    DataManager::SetIsHelperTutorialDone(true);
+    EnterLevel(3);
+    const Handle<HelperKeeper> keeper = FindInScene<HelperKeeper>();
+    ASSERT_TRUE(keeper);
+    const auto words = [&keeper] { return keeper->speechBubble->bubbleText->text; };
+    const auto hire = [&keeper] {
+        HelperManager::instance->InstantiateHelper(keeper->helperBase, keeper->Position(), {});
+        Step(3);
+        return Player::Instance->helperBase;
+    };
+    const auto kill = [](const Handle<HelperBase>& helper) {
+        helper->healthSystemBase->Hit(nullptr, {}, 1e9f, nullptr);
+        Step();
+    };
+    const Handle<HelperBase> first = hire();
+    EXPECT_EQ(words(), Localize("helper_ui_6"));
+    kill(first);
+    EXPECT_EQ(words(), Localize("helper_text_1"));
+    const Handle<HelperBase> second = hire();
+
+    // The keeper goes for good at the first room, and the next death has nobody to tell.
+    PutPlayerAt(Room("Room1").Position());
+    EXPECT_FALSE(keeper);
+    kill(second);
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(HelperManager::isHelperActive);
+}
+
+TEST_F(Stations, SmallTalkGivesWayToAKeepersWords) {
+    DataManager::SetIsHelperTutorialDone(true);
+    EnterLevel(3);
+    const Handle<HelperKeeper> keeper = FindInScene<HelperKeeper>();
+    Object& villager = FindInScene<Villager>()->GetObject();
+    PutPlayerAt(keeper->Position() - Vec3::Forward() * 8);
+    const auto shown = [](const Component& bubble) { return bubble.GetComponent<CanvasGroup>()->alpha; };
+    const UISpeechBubble& chatter = *villager.GetComponentInChildren<UISpeechBubble>();
+    for (const auto& [beside, chatterShown] : {std::pair{Vec3::Zero(), 0.f}, {Vec3::Right() * 12, 1.f}}) {
+        villager.SetPosition(keeper->Position() + beside);
+        StepSeconds(0.5f);
+        EXPECT_EQ(shown(chatter), chatterShown);
+        EXPECT_EQ(shown(*keeper->speechBubble), 1);
+    }
+}
+
+TEST_F(Stations, BubblesGiveWayToAWarningAndToTheBoosts) {
+    EnterLevel(1);
+    TakeAllBoosts();
+    const auto bubbleAt = [](Vec3 position, bool warning) {
+        const Handle bubble = Template<UISpeechBubble>("UI/SpeechBubble").Instantiate();
+        bubble->SetPosition(position);
+        bubble->SetText("npc_healer_name", warning);
+        return bubble;
+    };
+    const auto alpha = [](const UISpeechBubble& bubble) { return bubble.GetComponent<CanvasGroup>()->alpha; };
+    const Vec3 above = Player::Instance->Position() + Vec3{0, 6, 0};
+    const Handle chatter = bubbleAt(above, false), call = bubbleAt(above + Vec3{1, 0, 0}, true);
+    StepSeconds(0.5f);
+    EXPECT_EQ(alpha(*chatter), 0);
+    EXPECT_EQ(alpha(*call), 1);
+
+    call->SetPosition(above + Vec3{0, 0, 12});
+    StepSeconds(0.5f);
+    EXPECT_EQ(alpha(*chatter), 1);
+
+    Object& boost = *RewardedManager::instance->rewardButtons.at(0)->buttonPanel;
+    boost.SetLocalPosition(LocalPositionAt(boost, ScreenCentre(chatter->bubbleText->GetObject())));
+    StepSeconds(0.5f);
+    EXPECT_EQ(alpha(*chatter), 0);
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ void DamageNumber::LateStep() {
     const Vec2 rise{0, fading * kRiseSpeed * Screen::UnitScale()};
     if (camera) SetScreenPosition(GetObject(), camera->WorldToScreenPoint(place_).XY() + rise);
     GetObject().SetLocalScale(Evaluate(Ease::OutBack, Clamp01(age / kPopSeconds)));
-    GetComponent<Text>()->SetAlpha(1 - Evaluate(Ease::OutQuad, fading / kFadeSeconds));
+    // Slow at first, so that a number stays readable for most of its rise.
+    GetComponent<Text>()->SetAlpha(1 - Evaluate(Ease::InQuad, fading / kFadeSeconds));
 }
 
 REGISTER_COMPONENT(DamageNumber);

@@ -9,6 +9,7 @@
 #include "game/meta/map/meta_map_controls.h"
 #include "game/meta/meta_data.h"
 #include "game/meta/panels/slide_manager.h"
+#include "game/services/krv_ad_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 
 namespace game {
@@ -34,6 +35,7 @@ void MetaIslandManager::FirstFrameStep() {
     if (!TutorialManager::AllDone()) DataManager::SetIsFirstOpened(true);
     DataManager::SetIsMetaOpenedBefore(true);
     DataManager::SetMetaEnterCount(DataManager::MetaEnterCount() + 1);
+    KRVAdManager::ShowBanner();
     UpdateLevelText();
 }
 

@@ -27,6 +27,7 @@ void Portal::Describe(Fields& fields) {
 }
 
 void Portal::Interact(Player& player) {
+    if (std::exchange(isUsed_, true)) return;
     // A death from here on would leave the revived player frozen.
     SetPlayerHeld(true);
     GamePlayManager::Instance->currentState = GameState::Stop;

@@ -21,6 +21,9 @@ public:
 
 private:
     Sequence Depart();
+
+    // The way out is taken once: a second use would end the level twice.
+    bool isUsed_ = false;
 };
 
 }  // namespace game

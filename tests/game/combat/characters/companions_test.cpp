@@ -1,6 +1,9 @@
 // Every pet and every helper that ships, in a fight beside a hero who does nothing.
+#include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/render/model.h"
+#include "game/combat/characters/animation_key.h"
+#include "game/combat/characters/animation_system_base.h"
 #include "game/combat/characters/helper/helper_ai.h"
 #include "game/combat/characters/helper/helper_assassin_ai.h"
 #include "game/combat/characters/helper/helper_base.h"
@@ -10,6 +13,7 @@
 #include "game/combat/characters/pet/pet.h"
 #include "game/combat/characters/pet/pet_ai.h"
 #include "game/combat/characters/pet/pet_manager.h"
+#include "game/combat/characters/pet/pet_systems.h"
 #include "game/combat/characters/player/player_health_system.h"
 #include "game/combat/characters/player/player_items.h"
 #include "game/combat/enemies/enemy_test.h"
@@ -194,6 +198,20 @@ TEST_F(Companions, APetChangesColourByTierAndCannotBeHurt) {
 
     DataManager::SetPetId(99);
     EXPECT_EQ(PetManager::instance->InstantiateSelectedPet(), nullptr);
+}
+
+TEST_F(Companions, AWalkingPetWithoutItsAgentOnlyStopsWalking) {
+    const Handle<Pet> pet = Adopt(PetType::guen);
+    StepSeconds(0.5f);
+    PetWalkMovementSystem& legs = *pet->petMovementSystem.As<PetWalkMovementSystem>();
+    const Animator& animator = *pet->animationSystemBase->animator;
+    legs.Move(pet->Position() + Vec3{20, 0, 0}, 1);
+    Step();
+    EXPECT_TRUE(animator.GetBool(AnimationKey::Walk));
+
+    DestroyNow(legs.agent.Get());
+    legs.Move(pet->Position() + Vec3{20, 0, 0}, 1);
+    EXPECT_FALSE(animator.GetBool(AnimationKey::Walk));
 }
 
 }  // namespace

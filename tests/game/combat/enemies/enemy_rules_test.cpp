@@ -8,10 +8,12 @@
 #include "game/combat/enemies/enemy_holder.h"
 #include "game/combat/enemies/enemy_spawner.h"
 #include "game/combat/enemies/enemy_test.h"
+#include "game/combat/enemies/special/suicide_goblin.h"
 #include "game/combat/enemies/special/thief.h"
 #include "game/combat/skills/skill_scriptable.h"
 #include "game/foundation/data/level_data.h"
 #include "game/foundation/game_play_manager.h"
+#include "game/world/levels/level_manager_base.h"
 #include "game/world/levels/mansion.h"
 
 namespace game {
@@ -69,6 +71,64 @@ TEST_F(Enemies, AShowDuringAHideWinsAndCountsOnce) {
     EXPECT_TRUE(enemy->GetObject().IsShown());
     EXPECT_EQ(enemy->GetObject().LocalScale(), Vec3::One());
     EXPECT_EQ(EnemyHolderBase::instance->activeSmallEnemyCount, shown);
+}
+
+TEST_F(Enemies, OneThatDiesBeforeItsFirstFrameOrInTheFrameOfItsThrowDiesOnce) {
+    // Made and struck in one frame: it cannot be shown yet, and its kind has no death effects waiting.
+    room->enemySpawners.front()->SpawnOne({Asset<EnemyData>::Load("Enemies#orc")});
+    EnemyBase& early = *EnemyHolderBase::instance->Enemies.back();
+    const int shown = EnemyHolderBase::instance->activeSmallEnemyCount;
+    early.ActivateEnemy(true);
+    EXPECT_FALSE(early.isActive);
+    EXPECT_EQ(EnemyHolderBase::instance->activeSmallEnemyCount, shown);
+    Kill(early);
+    StepSeconds(1);
+
+    // Its charge is thrown on a clip event, and the goblin blows itself up with it.
+    const int kills = DataManager::KillCount();
+    const Handle<EnemyBase> goblin = Summon("suicideGoblin");
+    Kill(*goblin);
+    goblin->GetComponent<SkillSystemBase>()->Attack();
+    StepSeconds(3);
+    EXPECT_EQ(DataManager::KillCount(), kills + 1);
+    EXPECT_FALSE(FindInScene<SuicideTNT>(true));
+    EXPECT_TRUE(wounds.empty());
+}
+
+TEST_F(Enemies, OnesMadeShownAndHiddenWhileTheHeroIsDeadFightTheNextOne) {
+    const Vec3 spot = Player::Instance->Position() + Vec3::Forward() * 8;
+    KillPlayer();
+    room->enemySpawners.front()->SpawnOne({Asset<EnemyData>::Load("Enemies#goblin")});
+    const Handle<EnemyBase> goblin = EnemyHolderBase::instance->Enemies.back();
+    Step(2);
+    goblin->ActivateEnemy(true);
+    goblin->GetComponent<NavAgent>()->Warp(spot);
+    StepSeconds(0.5f);
+    goblin->ActivateEnemy(false);
+    StepSeconds(0.5f);
+
+    ReviveHero();
+    PutPlayerAt(spot - Vec3::Forward() * 2);
+    EXPECT_TRUE(StepUntil([&] { return !wounds.empty(); }, 10));
+}
+
+TEST_F(Enemies, ABossKilledWhereNoMansionIsCurrentMarksNoMansion) {
+    const Handle<Mansion> mansion = std::exchange(LevelManagerBase::Instance->currentMansion, nullptr);
+    Kill(*Summon("golemBoss", 20));
+    StepSeconds(1);
+    EXPECT_FALSE(mansion->IsBossKilled());
+    LevelManagerBase::Instance->currentMansion = mansion;
+}
+
+TEST_F(Enemies, ASpawnerInARoomWithoutATableMakesNobody) {
+    const Asset<LevelData> shipped = std::exchange(room->areaData, nullptr);
+    const size_t before = EnemyHolderBase::instance->Enemies.size();
+    EnemySpawner& spawner = Object::Create("Spawner", &room->GetObject()).AddComponent<EnemySpawner>();
+    Step();
+    spawner.BeginSpawn();
+    StepSeconds(2);
+    EXPECT_EQ(EnemyHolderBase::instance->Enemies.size(), before);
+    room->areaData = shipped;
 }
 
 TEST_F(Enemies, ASpawnerTakesItsShareInBurstsAndWaitsWhileTenAreAlive) {

@@ -91,6 +91,13 @@ TEST_P(EveryKind, UsesAllItHasHurtsTheHeroDiesAndLeavesNothing) {
     EXPECT_EQ(Player::Instance->characterEffect.slow, 1);
 }
 
+// It walks up to its swing's reach, and from there it must be able to cast too.
+TEST_P(EveryKind, StopsWithinTheReachOfItsCasts) {
+    const Handle<EnemyBase> enemy = Summon(GetParam());
+    const SkillSystemBase* skills = enemy->GetComponent<SkillSystemBase>();
+    if (skills && !skills->unlockedSkills.empty()) EXPECT_LE(enemy->attackSystemBase->attackRange, skills->attackRange);
+}
+
 using EveryBoss = EveryKind;
 
 TEST_P(EveryBoss, IsImmuneUntilItsHarmlessIntroHasEnded) {

@@ -2,6 +2,7 @@
 #include "game/combat/characters/player/player_skill_system.h"
 #include "game/foundation/game_play_manager.h"
 #include "game/interface/shops/magic/ui_selected_skill_background.h"
+#include "game/interface/shops/magic/ui_shop_content_magician.h"
 #include "game/interface/shops/magic/ui_shop_controller_magician.h"
 #include "shop_test.h"
 
@@ -9,6 +10,11 @@ namespace game {
 namespace {
 
 using testing::ElementsAre;
+
+std::string Trim(std::string text) {
+    std::erase(text, ' ');
+    return text;
+}
 
 class MagicPanel : public ShopTest {
 protected:
@@ -62,6 +68,14 @@ TEST_F(MagicPanel, GainsFollowTheSwordAndTabsMarkWhatIsAffordable) {
     EnterTown(0);
     Visit(Town::instance->magician);
     const std::string gain = TextOf("earth_slam/Gain");
+
+    // Each row's damage now and after the next level, which never read the same.
+    for (SkillScriptable* skill : GamePlayManager::Instance->SkillScriptables) {
+        const std::string value = Shops().magicShop->GetSkillContent(skill)->txt_value->PlainText();
+        const size_t arrow = value.find("→");
+        ASSERT_NE(arrow, value.npos) << value;
+        EXPECT_NE(Trim(value.substr(0, arrow)), Trim(value.substr(arrow + std::string("→").size()))) << value;
+    }
     Play("expect hidden SteelTab/Warning \n tap MagicPanel/Close \n wait 1");
     DataManager::SetSwordLevel(20);
     Player::Instance->playerItems->UpdateOutfit(false);

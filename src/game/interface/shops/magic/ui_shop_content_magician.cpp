@@ -102,7 +102,10 @@ std::string UIShopContentMagician::DescribeGain() {
 }
 
 std::string UIShopContentMagician::DescribeValue(int levelsAhead) const {
-    return KiloFormat(Damage(levelsAhead));
+    // A gain below one would read "13 → 13" beside its "+1", so such a pair is told to a tenth.
+    const float now = Damage(0), next = Damage(1);
+    const bool readsTheSame = next > now && std::floor(next) == std::floor(now);
+    return readsTheSame ? fmt::format("{:.1f}", Damage(levelsAhead)) : KiloFormat(Damage(levelsAhead));
 }
 
 const ShopUpgradeColorInfo& UIShopContentMagician::TierColors() const {
