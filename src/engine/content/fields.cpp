@@ -31,15 +31,16 @@ Object* FindFrom(Object& start, std::string_view path) {
 }
 
 // Names the file that wrote `value` when it is another than the one that the place starts with: a field that a base
-// template wrote is reported under the template that extends it.
-std::string WrittenElsewhere(const std::string& place, const Json& value) {
+// template wrote is reported under the template that extends it. Places of data records leave out ".json".
+std::string WrittenElsewhere(std::string_view place, const Json& value) {
     const std::string* file = value.Origin();
-    if (!file || (place.starts_with(*file) && place.substr(file->size()).starts_with(':'))) return {};
+    const std::string_view named = place.substr(0, place.find_first_of(":#"));
+    if (!file || named == *file || (file->ends_with(".json") && named == file->substr(0, file->size() - 5))) return {};
     return fmt::format(" (written in {})", *file);
 }
 
 // Every copy of a template reads its fields again, so a mistake is told only the first time.
-void Report(const std::string& place, std::string_view problem, const Json& value) {
+void Report(std::string_view place, std::string_view problem, const Json& value) {
     static std::set<std::string, std::less<>> told;
     std::string message = fmt::format("{}: {}{}", place, problem, WrittenElsewhere(place, value));
     if (told.insert(message).second) LogError("{}", message);

@@ -1,3 +1,4 @@
+#include "engine/content/asset.h"
 #include "engine/content/files.h"
 #include "engine/scene/probe.h"
 
@@ -29,6 +30,11 @@ TEST_F(Templates, ExtendingMergesFieldsAndChildrenAndEachCopyRefersToItself) {
     EXPECT_EQ(first->GetObject().Find("Inner")->GetComponent<Probe>()->other->number, 0);
 }
 
+struct Counted {
+    void Describe(Fields& fields) { BIND_FIELDS(fields, number); }
+    int number = 0;
+};
+
 TEST_F(Templates, EachMistakeIsOneErrorThatNamesFileAndEntry) {
     const std::pair<const char*, const char*> mistakes[] = {
         {R"({"name": "A", "components": {"Probe": {"nmber": 1}}})", "A: Probe: unknown field \"nmber\""},
@@ -52,6 +58,14 @@ TEST_F(Templates, EachMistakeIsOneErrorThatNamesFileAndEntry) {
     EXPECT_THAT(TakeErrors(),
                 UnorderedElementsAre(HasSubstr("A: Probe: unknown field \"nmber\" (written in templates/Base.json)"),
                                      HasSubstr("A/B: unknown component \"Prob\" (written in templates/Base.json)")));
+
+    // A data record names its file without the ending, and one that it extends by its own.
+    SetContentText("data/Kinds.json", R"({"goblin": {"nmber": 1}, "boss": {"extends": "Common#big", "number": 2}})");
+    SetContentText("data/Common.json", R"({"big": {"numbr": 3}})");
+    Asset<Counted>::Load("Kinds#goblin");
+    Asset<Counted>::Load("Kinds#boss");
+    EXPECT_THAT(TakeErrors(), ElementsAre("data/Kinds#goblin: unknown field \"nmber\"",
+                                          "data/Kinds#boss: unknown field \"numbr\" (written in data/Common.json)"));
 
     SetContentText("templates/Loop.json", R"({"extends": "Loop"})");
     Template<>("Loop").Instantiate();
