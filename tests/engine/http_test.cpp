@@ -24,6 +24,15 @@ TEST(Http, ReadsNoLocalFile) {
     EXPECT_NE(ErrorOf(server.Address()), "");
 }
 
+TEST(Http, TakesABodyUpToItsBound) {
+    const WebServer server(WebServer::Ok(std::string(5000, 'x')));
+    HttpRequest request(server.Address(), {.bytes = 5000});
+    while (!request.Poll()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(request.Error(), "");
+    EXPECT_EQ(request.Body().size(), 5000u);
+    EXPECT_EQ(ErrorOf(server.Address(), {.bytes = 4999}), "The response is too large");
+}
+
 using Addresses = SceneTest;
 
 TEST_F(Addresses, OnlyWebAddressesReachTheBrowser) {

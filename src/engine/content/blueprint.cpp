@@ -129,7 +129,7 @@ Blueprint Compile(const Json& node, const std::string& parentPlace) {
             blueprint.components.back().fields.Erase("enabled");
             blueprint.components.back().fields.Erase("class");
         } else {
-            source.Fail(fmt::format("unknown component \"{}\"", className));
+            Source{components[i], blueprint.place}.Fail(fmt::format("unknown component \"{}\"", className));
         }
     }
 

@@ -1,6 +1,7 @@
 #include "engine/content/fields.h"
 
 #include <charconv>
+#include <set>
 
 #include "engine/core/log.h"
 
@@ -29,6 +30,22 @@ Object* FindFrom(Object& start, std::string_view path) {
     return nullptr;
 }
 
+// Names the file that wrote `value` when it is another than the one that the place starts with: a field that a base
+// template wrote is reported under the template that extends it. Places of data records leave out ".json".
+std::string WrittenElsewhere(std::string_view place, const Json& value) {
+    const std::string* file = value.Origin();
+    const std::string_view named = place.substr(0, place.find_first_of(":#"));
+    if (!file || named == *file || (file->ends_with(".json") && named == file->substr(0, file->size() - 5))) return {};
+    return fmt::format(" (written in {})", *file);
+}
+
+// Every copy of a template reads its fields again, so a mistake is told only the first time.
+void Report(std::string_view place, std::string_view problem, const Json& value) {
+    static std::set<std::string, std::less<>> told;
+    std::string message = fmt::format("{}: {}{}", place, problem, WrittenElsewhere(place, value));
+    if (told.insert(message).second) LogError("{}", message);
+}
+
 }  // namespace
 
 std::string Source::Place() const {
@@ -38,7 +55,7 @@ std::string Source::Place() const {
 }
 
 void Source::Fail(std::string_view problem) const {
-    LogError("{}: {}", Place(), problem);
+    Report(Place(), problem, value);
 }
 
 bool Source::Expect(bool isRight, std::string_view what) const {
@@ -52,7 +69,9 @@ Fields::Fields(const Source& source) : source_(source), isTaken_(source.value.Ke
 
 Fields::~Fields() {
     for (size_t i = 0; i < isTaken_.size(); ++i) {
-        if (!isTaken_[i]) source_.Fail(fmt::format("unknown field \"{}\"", source_.value.Keys()[i]));
+        if (!isTaken_[i])
+            Report(source_.Place(), fmt::format("unknown field \"{}\"", source_.value.Keys()[i]),
+                   source_.value.Items()[i]);
     }
 }
 

@@ -80,6 +80,7 @@ const Json* LoadContentJson(std::string_view path) {
         std::string error = "no such file";
         const std::optional<std::string> text = ReadContentFile(path);
         found = parsed.emplace(path, text ? Json::Parse(*text, &error) : std::nullopt).first;
+        if (found->second) found->second->SetOrigin(&found->first);
         if (!found->second) LogError("{}: {}", path, error);
     }
     return found->second ? &*found->second : nullptr;

@@ -142,6 +142,16 @@ const Json& Json::operator[](size_t index) const {
     return index < items_.size() ? items_[index] : kNull;
 }
 
+void Json::SetOrigin(const std::string* file) {
+    origin_ = file;
+    for (Json& item : items_) item.SetOrigin(file);
+}
+
+bool Json::operator==(const Json& other) const {
+    return kind_ == other.kind_ && number_ == other.number_ && text_ == other.text_ && keys_ == other.keys_ &&
+           items_ == other.items_;
+}
+
 Json& Json::Set(std::string_view key, Json value) {
     if (!IsObject()) *this = Object();
     if (Json* found = Find(key)) return *found = std::move(value);

@@ -59,9 +59,16 @@ public:
     Json& Append(Json value);
     void Erase(std::string_view key);
 
-    bool operator==(const Json&) const = default;
+    // The content file that wrote this value, or null. Copies keep it, so that a value merged from a base template
+    // still tells where it was written; it is no part of the value, and equality ignores it.
+    const std::string* Origin() const { return origin_; }
+    // Gives this value and everything in it that origin.
+    void SetOrigin(const std::string* file);
+
+    bool operator==(const Json& other) const;
 
 private:
+    const std::string* origin_ = nullptr;
     Kind kind_ = Kind::Null;
     double number_ = 0;
     std::string text_;

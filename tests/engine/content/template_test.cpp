@@ -1,3 +1,4 @@
+#include "engine/content/asset.h"
 #include "engine/content/files.h"
 #include "engine/scene/probe.h"
 
@@ -7,6 +8,7 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 using Templates = ProbeTest;
 
 TEST_F(Templates, ExtendingMergesFieldsAndChildrenAndEachCopyRefersToItself) {
@@ -28,6 +30,11 @@ TEST_F(Templates, ExtendingMergesFieldsAndChildrenAndEachCopyRefersToItself) {
     EXPECT_EQ(first->GetObject().Find("Inner")->GetComponent<Probe>()->other->number, 0);
 }
 
+struct Counted {
+    void Describe(Fields& fields) { BIND_FIELDS(fields, number); }
+    int number = 0;
+};
+
 TEST_F(Templates, EachMistakeIsOneErrorThatNamesFileAndEntry) {
     const std::pair<const char*, const char*> mistakes[] = {
         {R"({"name": "A", "components": {"Probe": {"nmber": 1}}})", "A: Probe: unknown field \"nmber\""},
@@ -42,6 +49,23 @@ TEST_F(Templates, EachMistakeIsOneErrorThatNamesFileAndEntry) {
         Spawn(json);
         EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("templates/Test/Spawned"), HasSubstr(message))));
     }
+
+    // A mistake in a base template is told where it was written.
+    SetContentText(
+        "templates/Base.json",
+        R"({"components": {"Probe": {"nmber": 1}}, "children": [{"name": "B", "components": {"Prob": {}}}]})");
+    Spawn(R"({"name": "A", "extends": "Base", "components": {"Probe": {"number": 2}}})");
+    EXPECT_THAT(TakeErrors(),
+                UnorderedElementsAre(HasSubstr("A: Probe: unknown field \"nmber\" (written in templates/Base.json)"),
+                                     HasSubstr("A/B: unknown component \"Prob\" (written in templates/Base.json)")));
+
+    // A data record names its file without the ending, and one that it extends by its own.
+    SetContentText("data/Kinds.json", R"({"goblin": {"nmber": 1}, "boss": {"extends": "Common#big", "number": 2}})");
+    SetContentText("data/Common.json", R"({"big": {"numbr": 3}})");
+    Asset<Counted>::Load("Kinds#goblin");
+    Asset<Counted>::Load("Kinds#boss");
+    EXPECT_THAT(TakeErrors(), ElementsAre("data/Kinds#goblin: unknown field \"nmber\"",
+                                          "data/Kinds#boss: unknown field \"numbr\" (written in data/Common.json)"));
 
     SetContentText("templates/Loop.json", R"({"extends": "Loop"})");
     Template<>("Loop").Instantiate();

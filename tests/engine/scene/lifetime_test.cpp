@@ -109,6 +109,13 @@ TEST_F(Lifetimes, DetachingKeepsTheWorldPoseAndSearchesHeedWhatIsHidden) {
     Object& root = Spawn(kFamily);
     EXPECT_EQ(root.GetComponentsInChildren<Probe>().size(), 2u);
     EXPECT_EQ(FindAllInScene<Probe>(true).size(), 3u);
+    Object& tree = Spawn(R"({"name": "R", "children": [
+        {"name": "X", "children": [{"name": "X1", "components": {"Probe": {}}}]}, {"name": "Y", "components": {"Probe": {}}}]})");
+    const auto found = tree.GetComponentsInChildren<Probe>();
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0]->GetObject().Name(), "X1") << "depth first, in the order of the tree";
+    EXPECT_EQ(tree.Find("X1")->GetComponentInParents<Probe>(), found[0].Get());
+    EXPECT_EQ(tree.Find("X")->GetComponentInParents<Probe>(), nullptr);
 
     root.SetLocalPose({{1, 0, 0}, Quat::Euler(0, 0, 90), Vec3::One() * 2});
     Object& child = *root.Find("B");

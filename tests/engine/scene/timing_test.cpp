@@ -32,6 +32,17 @@ TEST_F(Sequences, OnlyGameTimeAndPhysicsStandStillWhilePaused) {
     EXPECT_EQ(standStill, 2);
 }
 
+TEST_F(Sequences, RunAtOnceUpToTheirFirstWait) {
+    Probe& owner = MakeProbe("A");
+    int count = 0;
+    owner.Start(CountAfter(Until([] { return true; }), &count));
+    EXPECT_EQ(count, 1) << "a condition that holds already is no wait";
+    owner.Start(CountAfter(NextFrame(), &count));
+    EXPECT_EQ(count, 1);
+    Step();
+    EXPECT_EQ(count, 2);
+}
+
 Sequence Nested(Handle<Probe> probe) {
     const std::vector<int> ownedAcrossTheWait(100);
     co_await CountAfter(NextFrame(), &probe->number);
@@ -125,6 +136,33 @@ TEST_F(Tweens, OnlyCompletingRunsTheCompletionAndOnlyForALivingOwner) {
     EXPECT_EQ(orphan.Position(), (Vec3{5, 0, 0}));
 }
 
+TEST_F(Tweens, PunchesAndShakesRingBackAndLaterTweensHaveTheLastWord) {
+    Object& object = Object::Create("A");
+    const Pose start{{1, 2, 3}, Quat::Euler(0, 30, 0), Vec3::One()};
+    object.SetLocalPose(start);
+    tween::PunchScale(object, Vec3::One(), 0.5f);
+    tween::PunchPosition(object, {2, 0, 0}, 0.5f);
+    tween::ShakeRotation(object, {0, 40, 0}, 0.5f);
+    StepSeconds(0.2f);
+    EXPECT_GT(Distance(object.LocalPosition(), start.position), 0.1f);
+    StepSeconds(0.35f);
+    EXPECT_LT(Distance(object.LocalScale(), start.scale), 1e-4f);
+    EXPECT_LT(Distance(object.LocalPosition(), start.position), 1e-4f);
+    EXPECT_NEAR(object.LocalRotation().EulerAngles().y, 30, 0.01);
+
+    float value = 0;
+    const Tween first = tween::Number(object, 0, 10, 1, [&](float v) { value = v; }).SetEase(Ease::Linear);
+    tween::Number(object, 0, 1, 1, [&](float v) { value = v; }).SetEase(Curve{{{0, 0}, {0.5f, 1}, {1, 0}}});
+    StepSeconds(0.5f);
+    EXPECT_NEAR(value, 1, 1e-3) << "the one made later writes last";
+    first.Pause();
+    StepSeconds(0.5f);
+    EXPECT_NEAR(value, 0, 1e-3);
+    first.Play();
+    StepSeconds(0.25f);
+    EXPECT_NEAR(value, 7.5f, 0.2f) << "a paused tween goes on from where it stood";
+}
+
 TEST(Rotations, EulerAnglesComeBackAndLookingTurnsForward) {
     for (const Vec3 angles : {Vec3{55, 0, 0}, Vec3{20, 250, 40}, Vec3{300, 10, 350}, Vec3{90, 30, 0}}) {
         EXPECT_LT(Distance(Quat::Euler(angles).EulerAngles(), angles), 0.1f);
@@ -133,6 +171,15 @@ TEST(Rotations, EulerAnglesComeBackAndLookingTurnsForward) {
     const Vec3 direction = Vec3{-3, 2, -1}.Normalized();
     EXPECT_LT(Distance(Quat::LookRotation(direction) * Vec3::Forward(), direction), 1e-5f);
     EXPECT_EQ(Quat::LookRotation({}, Quat::Euler(1, 2, 3)), Quat::Euler(1, 2, 3));
+}
+
+TEST(Maths, AZeroVectorNormalisesToZeroAndBlendFactorsClamp) {
+    EXPECT_EQ(Vec3{}.Normalized(), Vec3{});
+    EXPECT_EQ(Vec2{}.Normalized(), Vec2{});
+    EXPECT_EQ(Lerp(2.f, 4.f, 3.f), 4.f);
+    EXPECT_EQ(Lerp(Vec3{}, Vec3::One(), -1), Vec3{});
+    EXPECT_EQ(Lerp(Color::Hex(0x000000), Color::Hex(0xffffff), 2), Color::Hex(0xffffff));
+    EXPECT_LT(Distance(Slerp(Quat{}, Quat::Euler(0, 90, 0), 5) * Vec3::Forward(), Vec3::Right()), 1e-5f);
 }
 
 }  // namespace
