@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/ui/interface.h"
 #include "game/combat/characters/player/player.h"
 #include "game/combat/characters/player/player_health_system.h"
@@ -144,6 +145,22 @@ TEST_F(LevelScreens, AFreeReviveComesFirstAndThenAnAd) {
         "GameScene");
     EXPECT_TRUE(Player::Instance->IsAlive());
     EXPECT_EQ(PlayerBars(), 1u);
+}
+
+TEST_F(LevelScreens, NearerDamageNumbersAreDrawnOverFartherOnes) {
+    EnterLevel(1);
+    UICharacters& layer = *UICharacters::instance;
+    Object& hero = Player::Instance->GetObject();
+    const Vec3 start = hero.Position(), away = Camera::Main()->GetObject().Forward();
+    // Shown in this order, each a few units nearer or farther from the camera than the last.
+    for (const auto& [damage, depth] : {std::pair{1, 0.f}, {2, -5.f}, {3, 5.f}, {4, 2.f}}) {
+        hero.SetPosition(start + away * depth);
+        layer.SetDamage(damage, Player::Instance, true);
+    }
+    std::string drawn;
+    for (const Handle<Object>& child : layer.GetObject().Children())
+        if (child->IsActive() && child->GetComponent<DamageNumber>()) drawn += child->GetComponent<Text>()->text;
+    EXPECT_EQ(drawn, "3412");
 }
 
 struct Defeat {

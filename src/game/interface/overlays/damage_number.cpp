@@ -20,7 +20,29 @@ void DamageNumber::Show(UICharacters& layer, int damage, Color color, Object& an
     Text& label = *GetComponent<Text>();
     label.text = KiloFormat(damage);
     label.color = color;
+    const Camera* camera = Camera::Main();
+    depth_ = camera ? camera->WorldToScreenPoint(anchor.Position()).z : 0;
+    TakeItsPlaceInDepth();
     LateStep();
+}
+
+void DamageNumber::TakeItsPlaceInDepth() {
+    Object& self = GetObject();
+    Object* parent = self.Parent();
+    if (!parent) return;
+    // Drawn in the order of the children: before the first shown number that is nearer, else last. At most the pool's
+    // few dozen children are looked at, once a hit.
+    int place = parent->ChildCount();
+    for (int i = 0; i < parent->ChildCount(); ++i) {
+        const Object& child = parent->Child(i);
+        const DamageNumber* other = child.GetComponent<DamageNumber>();
+        if (other && other != this && child.IsActive() && other->depth_ < depth_) {
+            place = i;
+            break;
+        }
+    }
+    if (place > self.SiblingIndex()) --place;
+    self.SetSiblingIndex(place);
 }
 
 void DamageNumber::LateStep() {

@@ -15,11 +15,17 @@ public:
     void Show(UICharacters& layer, int damage, Color color, Object& anchor);
 
 private:
+    // Nearer numbers are drawn over farther ones, as their characters are: the numbers of one swing into a crowd then
+    // overlap like a fanned hand of cards, each showing its top, instead of a jumble.
+    void TakeItsPlaceInDepth();
+
     Handle<UICharacters> layer_;
     Handle<Object> anchor_;
     // Where the anchor was last seen: it may go with its character.
     Vec3 place_;
     double shownAt_ = 0;
+    // From the camera to the anchor when the number was shown, in world units.
+    float depth_ = 0;
 };
 
 }  // namespace game
