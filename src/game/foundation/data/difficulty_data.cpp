@@ -23,9 +23,9 @@ float EquippedFactor(ItemType type) {
 
 }  // namespace
 
-float Grown(float base, float multiplier, int level) {
+float Grown(float base, float multiplier, int level, int highestLevel) {
     // Infinite gold could not be saved, so even an absurd level gives a number.
-    return std::min(base * std::pow(multiplier, float(level)), 1e30f);
+    return std::min(base * std::pow(multiplier, float(std::min(level, highestLevel))), 1e30f);
 }
 
 void LevelSoulCondition::Describe(Fields& fields) {
@@ -95,110 +95,6 @@ float DifficultyData::GetPetAttackSpeed(int level, int maxLevel, float maxPetAtt
 int DifficultyData::GetPVPEnemyPlayerLevel(int level) const {
     const int shift = Random.Range(-minDiff, maxDiff + 1);
     return int(std::min<int64_t>(std::max<int64_t>(int64_t(level) + shift, 1), HighestItemLevel()));
-}
-
-int DifficultyData::GetSoulCondition(int level) const {
-    return FloorToInt(Grown(soulConditionBase, soulConditionMultiplier, std::min(level, maxSoulConditionLevel)));
-}
-
-float DifficultyData::GetMagic(int level) const {
-    return Grown(1, magicPlayerMultiplier, level);
-}
-
-float DifficultyData::GetSoulCapacity(int level) const {
-    return Grown(soulCapacityBase, soulCapacityMultiplier, level);
-}
-
-float DifficultyData::GetSoulCapacityUpgradeCost(int level) const {
-    return Grown(soulCapacityCostBase, soulCapacityUpgradeCostMultiplier, level);
-}
-
-float DifficultyData::GetPetDamage(int level, float damageBase) const {
-    return Grown(damageBase, petDamageMultiplier, level);
-}
-
-float DifficultyData::GetPetPowerUpgradeCost(int level, float costBase) const {
-    return Grown(costBase, petAttackUpgradeCostMultiplier, level);
-}
-
-float DifficultyData::GetPetSpeedUpgradeCost(int level, float costBase) const {
-    return Grown(costBase, petAttackSpeedUpgradeCostMultiplier, level);
-}
-
-float DifficultyData::GetHelperCost(int level, float helperCostBase) const {
-    return Grown(helperCostBase, helperCostMultiplier, level);
-}
-
-float DifficultyData::GetHealerCost(int level) const {
-    return Grown(healerCostBase, healerCostMultiplier, std::min(level, maxHealerCostLevel));
-}
-
-float DifficultyData::GetHealthEnemy(int level, float healthBase) const {
-    return Grown(healthBase, healthEnemyMultiplier, level);
-}
-
-float DifficultyData::GetDamageEnemy(int level, float damageBase) const {
-    return Grown(damageBase, damageEnemyMultiplier, level);
-}
-
-float DifficultyData::GetEnemySoulPrize(int level, float soulBase) const {
-    return Grown(soulBase, enemySoulPrizeMultiplier, level);
-}
-
-float DifficultyData::GetHealthBoss(int level, float healthBase) const {
-    return Grown(healthBase, healthBossMultiplier, level);
-}
-
-float DifficultyData::GetDamageBoss(int level, float damageBase) const {
-    return Grown(damageBase, damageBossMultiplier, level);
-}
-
-float DifficultyData::GetBossSoulPrize(int level, float soulBase) const {
-    return Grown(soulBase, bossSoulPrizeMultiplier, level);
-}
-
-float DifficultyData::GetChestPrize(int level) const {
-    return Grown(chestGoldBase, goldPrizeMultiplier, std::min(level, maxChestLevel));
-}
-
-float DifficultyData::GetWheelGoldPrize(int level) const {
-    return Grown(luckyWheelGoldPrizeBase, luckyWheelGoldPrizeMultiplier, std::min(level, maxPrizeGoldLevel));
-}
-
-float DifficultyData::GetGoldPrizeEnemy(int level) const {
-    return Grown(bonusLevelGoldPrizeBase, bonusLevelGoldPrizeMultiplier, std::min(level, maxPrizeGoldLevel));
-}
-
-float DifficultyData::GetShopCoinAmount(int level) const {
-    return Grown(shopGainAmountBase, shopGainAmountMultiplier, std::min(level, maxShopGainLevel));
-}
-
-float DifficultyData::GetPrizeAchievement(int level) const {
-    return Grown(achievementPrizeBase, achievementPrizeMultiplier, std::min(level, maxPrizeGoldLevel));
-}
-
-float DifficultyData::GetPrizeDailyTask(int level) const {
-    return Grown(dailyTaskPrizeBase, dailyTaskPrizeMultiplier, level);
-}
-
-float DifficultyData::GetAllTaskCompletePrizeDailyTask(int level) const {
-    return Grown(dailyAllTaskCompletePrizeBase, dailyAllTaskCompletePrizeMultiplier, level);
-}
-
-float DifficultyData::GetDamageDailyTask(int level) const {
-    return Grown(dailyTaskDamageBase, dailyTaskDamageMultiplier, level);
-}
-
-float DifficultyData::GetGoldTargetDailyTask(int level) const {
-    return Grown(dailyGoldTargetBase, dailyGoldTargetMultiplier, level);
-}
-
-float DifficultyData::GetSoulDailyTask(int level) const {
-    return Grown(dailySoulBase, dailySoulMultiplier, level);
-}
-
-float DifficultyData::GetSpendGoldDailyTask(int level) const {
-    return Grown(dailySpendGoldBase, dailySpendGoldMultiplier, level);
 }
 
 }  // namespace game

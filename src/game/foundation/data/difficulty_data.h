@@ -7,6 +7,9 @@
 
 namespace game {
 
+// base x multiplier^level, in floats; from `highestLevel` on it grows no further.
+float Grown(float base, float multiplier, int level, int highestLevel = std::numeric_limits<int>::max());
+
 struct LevelSoulCondition {
     void Describe(Fields& fields);
 
@@ -21,40 +24,68 @@ struct DifficultyData {
     float GetArmor(int level, ItemType type) const;
     float GetArmorUpgradeCost(int level, ItemType type) const;
     float GetAttackSpeed(int swordLevel) const;
-    float GetMagic(int level) const;
-    float GetSoulCapacity(int level) const;
-    float GetSoulCapacityUpgradeCost(int level) const;
 
-    float GetPetDamage(int level, float damageBase) const;
-    float GetPetPowerUpgradeCost(int level, float costBase) const;
-    float GetPetSpeedUpgradeCost(int level, float costBase) const;
+    // Everything else grows from level 0, and some numbers stop growing at a highest level of their own.
+    float GetMagic(int level) const { return Grown(1, magicPlayerMultiplier, level); }
+    float GetSoulCapacity(int level) const { return Grown(soulCapacityBase, soulCapacityMultiplier, level); }
+    float GetSoulCapacityUpgradeCost(int level) const {
+        return Grown(soulCapacityCostBase, soulCapacityUpgradeCostMultiplier, level);
+    }
+
+    float GetPetDamage(int level, float damageBase) const { return Grown(damageBase, petDamageMultiplier, level); }
+    float GetPetPowerUpgradeCost(int level, float costBase) const {
+        return Grown(costBase, petAttackUpgradeCostMultiplier, level);
+    }
+    float GetPetSpeedUpgradeCost(int level, float costBase) const {
+        return Grown(costBase, petAttackSpeedUpgradeCostMultiplier, level);
+    }
     // The seconds between a pet's attacks.
     float GetPetAttackSpeed(int level, int maxLevel, float maxPetAttackDelay, float minPetAttackDelay) const;
-    float GetHelperCost(int level, float helperCostBase) const;
-    float GetHealerCost(int level) const;
+    float GetHelperCost(int level, float helperCostBase) const {
+        return Grown(helperCostBase, helperCostMultiplier, level);
+    }
+    float GetHealerCost(int level) const {
+        return Grown(healerCostBase, healerCostMultiplier, level, maxHealerCostLevel);
+    }
 
-    float GetHealthEnemy(int level, float healthBase) const;
-    float GetDamageEnemy(int level, float damageBase) const;
-    float GetEnemySoulPrize(int level, float soulBase) const;
-    float GetHealthBoss(int level, float healthBase) const;
-    float GetDamageBoss(int level, float damageBase) const;
-    float GetBossSoulPrize(int level, float soulBase) const;
-    int GetSoulCondition(int level) const;
+    float GetHealthEnemy(int level, float healthBase) const { return Grown(healthBase, healthEnemyMultiplier, level); }
+    float GetDamageEnemy(int level, float damageBase) const { return Grown(damageBase, damageEnemyMultiplier, level); }
+    float GetEnemySoulPrize(int level, float soulBase) const {
+        return Grown(soulBase, enemySoulPrizeMultiplier, level);
+    }
+    float GetHealthBoss(int level, float healthBase) const { return Grown(healthBase, healthBossMultiplier, level); }
+    float GetDamageBoss(int level, float damageBase) const { return Grown(damageBase, damageBossMultiplier, level); }
+    float GetBossSoulPrize(int level, float soulBase) const { return Grown(soulBase, bossSoulPrizeMultiplier, level); }
+    int GetSoulCondition(int level) const {
+        return FloorToInt(Grown(soulConditionBase, soulConditionMultiplier, level, maxSoulConditionLevel));
+    }
     // An arena opponent's item level, drawn around the player's.
     int GetPVPEnemyPlayerLevel(int level) const;
 
-    float GetChestPrize(int level) const;
-    float GetWheelGoldPrize(int level) const;
-    float GetGoldPrizeEnemy(int level) const;
-    float GetShopCoinAmount(int level) const;
+    float GetChestPrize(int level) const { return Grown(chestGoldBase, goldPrizeMultiplier, level, maxChestLevel); }
+    float GetWheelGoldPrize(int level) const {
+        return Grown(luckyWheelGoldPrizeBase, luckyWheelGoldPrizeMultiplier, level, maxPrizeGoldLevel);
+    }
+    float GetGoldPrizeEnemy(int level) const {
+        return Grown(bonusLevelGoldPrizeBase, bonusLevelGoldPrizeMultiplier, level, maxPrizeGoldLevel);
+    }
+    float GetShopCoinAmount(int level) const {
+        return Grown(shopGainAmountBase, shopGainAmountMultiplier, level, maxShopGainLevel);
+    }
 
-    float GetPrizeAchievement(int level) const;
-    float GetPrizeDailyTask(int level) const;
-    float GetAllTaskCompletePrizeDailyTask(int level) const;
-    float GetDamageDailyTask(int level) const;
-    float GetGoldTargetDailyTask(int level) const;
-    float GetSoulDailyTask(int level) const;
-    float GetSpendGoldDailyTask(int level) const;
+    float GetPrizeAchievement(int level) const {
+        return Grown(achievementPrizeBase, achievementPrizeMultiplier, level, maxPrizeGoldLevel);
+    }
+    float GetPrizeDailyTask(int level) const { return Grown(dailyTaskPrizeBase, dailyTaskPrizeMultiplier, level); }
+    float GetAllTaskCompletePrizeDailyTask(int level) const {
+        return Grown(dailyAllTaskCompletePrizeBase, dailyAllTaskCompletePrizeMultiplier, level);
+    }
+    float GetDamageDailyTask(int level) const { return Grown(dailyTaskDamageBase, dailyTaskDamageMultiplier, level); }
+    float GetGoldTargetDailyTask(int level) const {
+        return Grown(dailyGoldTargetBase, dailyGoldTargetMultiplier, level);
+    }
+    float GetSoulDailyTask(int level) const { return Grown(dailySoulBase, dailySoulMultiplier, level); }
+    float GetSpendGoldDailyTask(int level) const { return Grown(dailySpendGoldBase, dailySpendGoldMultiplier, level); }
 
     // The hero.
     float helmetBase = 0, armorBase = 0, bootsBase = 0, armorPlayerMultiplier = 1;
@@ -113,8 +144,5 @@ struct DifficultyHolder {
     int minLevel = 0;
     Asset<DifficultyData> difficultyData;
 };
-
-// base x multiplier^level, in floats.
-float Grown(float base, float multiplier, int level);
 
 }  // namespace game
