@@ -5,7 +5,10 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSize = 2048;
+constexpr int kPageWidth = 2048;
+// The first page takes what every screen shows. Later ones come for a few more pictures, mostly those of effects, and
+// are half as tall, since each costs its whole size in memory however little of it is used.
+constexpr int kFirstPageHeight = 2048, kLaterPageHeight = 1024;
 // A picture with a longer side than this gets a texture of its own.
 constexpr int kLargestShared = 700;
 constexpr int kShelfStep = 16;
@@ -13,7 +16,7 @@ constexpr int kShelfStep = 16;
 // A strip of a page that takes pictures of about one height, from left to right.
 struct Shelf {
     GLuint texture;
-    int top, height, used;
+    int pageHeight, top, height, used;
 };
 
 GLuint NewTexture(int width, int height) {
@@ -31,11 +34,15 @@ Shelf& ShelfFor(int width, int height) {
     static std::vector<Shelf> shelves;
     height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
     for (Shelf& shelf : shelves) {
-        if (shelf.height == height && shelf.used + width <= kPageSize) return shelf;
+        if (shelf.height == height && shelf.used + width <= kPageWidth) return shelf;
     }
-    const int top = shelves.empty() ? kPageSize : shelves.back().top + shelves.back().height;
-    if (top + height > kPageSize) return shelves.emplace_back(NewTexture(kPageSize, kPageSize), 0, height, 0);
-    return shelves.emplace_back(GLuint(shelves.back().texture), top, height, 0);
+    if (!shelves.empty()) {
+        const Shelf& last = shelves.back();
+        const int top = last.top + last.height;
+        if (top + height <= last.pageHeight) return shelves.emplace_back(last.texture, last.pageHeight, top, height, 0);
+    }
+    const int pageHeight = shelves.empty() ? kFirstPageHeight : kLaterPageHeight;
+    return shelves.emplace_back(NewTexture(kPageWidth, pageHeight), pageHeight, 0, height, 0);
 }
 
 // Repeats the outermost pixels, so that filtering never reaches a neighbour.
@@ -68,10 +75,10 @@ TextureRegion AddToAtlas(const Bitmap& bitmap) {
     const Bitmap padded = WithRim(bitmap);
     Shelf& shelf = ShelfFor(padded.width, padded.height);
     Upload(shelf.texture, shelf.used, shelf.top, padded);
-    const Vec2 topLeft{float(shelf.used + 1), float(shelf.top + 1)};
+    const auto onPage = [&](int x, int y) { return Vec2{float(x) / kPageWidth, float(y) / float(shelf.pageHeight)}; };
+    const int left = shelf.used + 1, top = shelf.top + 1;
     shelf.used += padded.width;
-    return {shelf.texture, (topLeft + Vec2{0, float(bitmap.height)}) / kPageSize,
-            (topLeft + Vec2{float(bitmap.width), 0}) / kPageSize};
+    return {shelf.texture, onPage(left, top + bitmap.height), onPage(left + bitmap.width, top)};
 }
 
 }  // namespace engine
