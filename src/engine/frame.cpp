@@ -10,6 +10,7 @@
 #include "engine/particles/trail.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/platform.h"
+#include "engine/render/model.h"
 #include "engine/scene/runtime.h"
 #include "engine/storage/saved_values.h"
 #include "engine/ui/interface.h"
@@ -46,7 +47,7 @@ void RunFrame() {
     ParticleSystem::UpdateAll();
 
     Runtime::RunRemovals();
-    Runtime::RunSceneChange();
+    if (Runtime::RunSceneChange()) ModelAsset::LetGoOfUnusedScenery();
 
     Audio::Update();
     SavedValues::Commit();

@@ -37,6 +37,12 @@ Json* FindDescendant(Json& node, std::string_view path) {
 
 const Json* ExpandedFile(const std::string& file);
 
+// "templates/World/Door.json" gives "Door".
+std::string NameOfFile(const std::string& file) {
+    const size_t start = file.rfind('/') + 1;
+    return file.substr(start, file.rfind('.') - start);
+}
+
 // Lays an authored node over `node`, expanding every "extends" and "overrides" in it.
 void Expand(Json& node, const Json& authored, std::string_view file) {
     if (!authored.IsObject()) return LogError("{}: expected an object, found {:.80}", file, authored.Dump());
@@ -87,8 +93,7 @@ const Json* ExpandedFile(const std::string& file) {
     const auto [found, isNew] = expanded.try_emplace(file);
     Entry& entry = found->second;
     if (isNew) {
-        const size_t start = file.rfind('/') + 1;
-        entry.node.Set("name", file.substr(start, file.rfind('.') - start));
+        entry.node.Set("name", NameOfFile(file));
         Expand(entry.node, *authored, file);
         entry.isComplete = true;
     }
@@ -139,11 +144,20 @@ Blueprint Compile(const Json& node, const std::string& parentPlace) {
     return blueprint;
 }
 
-const Blueprint* LoadBlueprint(const std::string& file) {
+// A template's expanded tree is kept, since others may extend it. Nothing extends a scene, whose tree is the largest
+// and is needed only until its blueprint is compiled.
+const Blueprint* LoadBlueprint(const std::string& file, bool isScene) {
     // Never destroyed: prototypes hold components, which must not outlive the services that they use.
     static auto& blueprints = *new std::map<std::string, std::optional<Blueprint>>;
     const auto [found, isNew] = blueprints.try_emplace(file);
-    if (isNew) {
+    if (isNew && isScene) {
+        if (const Json* authored = LoadContentJson(file)) {
+            Json node;
+            node.Set("name", NameOfFile(file));
+            Expand(node, *authored, file);
+            found->second = Compile(node, file + ": ");
+        }
+    } else if (isNew) {
         if (const Json* node = ExpandedFile(file)) found->second = Compile(*node, file + ": ");
     }
     return found->second ? &*found->second : nullptr;
@@ -152,11 +166,11 @@ const Blueprint* LoadBlueprint(const std::string& file) {
 }  // namespace
 
 const Blueprint* LoadTemplateBlueprint(std::string_view path) {
-    return LoadBlueprint(TemplateFile(path));
+    return LoadBlueprint(TemplateFile(path), false);
 }
 
 const Blueprint* LoadSceneBlueprint(std::string_view name) {
-    return LoadBlueprint(fmt::format("scenes/{}.json", name));
+    return LoadBlueprint(fmt::format("scenes/{}.json", name), true);
 }
 
 const Blueprint* LoadInlineBlueprint(const Source& source) {

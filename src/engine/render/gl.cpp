@@ -1,11 +1,13 @@
 #include "engine/render/gl.h"
 
+#include <array>
+
 #include "engine/core/log.h"
 
 namespace engine::gl {
 namespace {
 
-void AttachShader(GLuint program, GLenum stage, std::string_view defines, std::string_view source) {
+GLuint AttachShader(GLuint program, GLenum stage, std::string_view defines, std::string_view source) {
     const std::string text = fmt::format("#version 300 es\nprecision highp float;\n{}\n{}", defines, source);
     const char* characters = text.c_str();
     const GLuint shader = glCreateShader(stage);
@@ -20,15 +22,18 @@ void AttachShader(GLuint program, GLenum stage, std::string_view defines, std::s
     }
     glAttachShader(program, shader);
     glDeleteShader(shader);
+    return shader;
 }
 
 }  // namespace
 
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines)
     : id_(glCreateProgram()) {
-    AttachShader(id_, GL_VERTEX_SHADER, defines, vertexSource);
-    AttachShader(id_, GL_FRAGMENT_SHADER, defines, fragmentSource);
+    const std::array stages{AttachShader(id_, GL_VERTEX_SHADER, defines, vertexSource),
+                            AttachShader(id_, GL_FRAGMENT_SHADER, defines, fragmentSource)};
     glLinkProgram(id_);
+    // A linked program keeps what it needs; a shader that stays attached keeps its compiled form in memory too.
+    for (const GLuint shader : stages) glDetachShader(id_, shader);
     GLint isLinked = 0;
     glGetProgramiv(id_, GL_LINK_STATUS, &isLinked);
     if (!isLinked) {

@@ -1,10 +1,13 @@
 #include "engine/render/model.h"
 
+#include <set>
+
 #include "engine/animation/animator.h"
 #include "engine/content/files.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/model_data.h"
+#include "engine/scene/scene.h"
 
 namespace engine {
 
@@ -38,13 +41,27 @@ Mesh CopyWithout(const ModelData& data, const std::vector<std::string>& names) {
 }  // namespace
 
 struct ModelAsset::Entry {
+    static auto& All() {
+        static auto& entries = *new std::map<std::string, Entry, std::less<>>;
+        return entries;
+    }
+
     // Null when there is no such model.
     static Entry* Find(std::string_view name) {
-        static auto& entries = *new std::map<std::string, Entry, std::less<>>;
-        if (const auto found = entries.find(name); found != entries.end()) return &found->second;
+        if (const auto found = All().find(name); found != All().end()) return &found->second;
         if (!ContentExists(PathOf(name))) return nullptr;
-        return &entries.emplace(name, Entry{std::string(name)}).first->second;
+        return &All().emplace(name, Entry{std::string(name)}).first->second;
     }
+
+    // Still, and large enough to be worth reading again. Copies without some nodes stay, because their addresses
+    // may be taken for another's.
+    bool IsScenery() const {
+        return data && data->clips.empty() && data->bones.empty() &&
+               data->mesh.vertices.size() >= kLeastSceneryVertices && partialMeshes.empty();
+    }
+
+    // Islands' grounds have a hundred thousand; the largest props a few thousand.
+    static constexpr size_t kLeastSceneryVertices = 20000;
 
     std::string name;
     std::optional<ModelData> data;
@@ -59,9 +76,21 @@ bool ModelAsset::Exists(std::string_view name) {
     return Entry::Find(name) != nullptr;
 }
 
+void ModelAsset::LetGoOfUnusedScenery() {
+    std::set<const Entry*> named;
+    for (const Handle<Model>& model : FindAllInScene<Model>(true)) named.insert(model->model.entry_);
+    for (auto& [name, entry] : Entry::All()) {
+        if (entry.IsScenery() && !named.contains(&entry)) entry.data.reset();
+    }
+}
+
 const std::string& ModelAsset::Name() const {
     static const std::string kNone;
     return entry_ ? entry_->name : kNone;
+}
+
+bool ModelAsset::IsLoaded() const {
+    return entry_ && entry_->data;
 }
 
 const ModelData& ModelAsset::Data() const {

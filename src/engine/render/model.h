@@ -17,18 +17,23 @@ namespace engine {
 struct Mesh;
 struct ModelData;
 
-// Names models/<name>.glb, which is loaded when first needed and kept for the whole run.
+// Names models/<name>.glb, which is loaded when first needed and kept for the whole run, but for the ground of a place.
 class ModelAsset {
 public:
     ModelAsset() = default;
     // Empty, after a logged error, when there is no such model.
     explicit ModelAsset(std::string_view name);
     static bool Exists(std::string_view name);
+    // Lets go of the large still models that no model in the scene names, such as the ground of an island left behind,
+    // since a run visits dozens. Each is read again when next wanted. For scene changes: no step may hold on to one.
+    static void LetGoOfUnusedScenery();
 
     explicit operator bool() const { return entry_ != nullptr; }
     bool operator==(const ModelAsset&) const = default;
 
     const std::string& Name() const;
+    // Whether its data is in memory.
+    bool IsLoaded() const;
     // A model without anything in it stands in for none, or for a broken file.
     const ModelData& Data() const;
     // Its triangles, less those of some nodes and of all below them.

@@ -79,6 +79,13 @@ public:
         for (auto& shifts : data_.mesh.blendShapes) shifts.resize(data_.mesh.vertices.size());
         SortIntoParts();
         if (!isStill_) FindBulks();
+        // The lists grew piece by piece, by doubling, and are kept for a long time.
+        Mesh& mesh = data_.mesh;
+        mesh.vertices.shrink_to_fit();
+        mesh.indices.shrink_to_fit();
+        mesh.nodes.shrink_to_fit();
+        mesh.bindings.shrink_to_fit();
+        for (auto& shifts : mesh.blendShapes) shifts.shrink_to_fit();
         return std::move(data_);
     }
 

@@ -131,18 +131,18 @@ void Runtime::RunRemovals() {
     GetState().removed.clear();
 }
 
-void Runtime::RunSceneChange() {
-    if (!pendingLoad) return;
+bool Runtime::RunSceneChange() {
+    if (!pendingLoad) return false;
     const Blueprint* scene = LoadSceneBlueprint(pendingLoad->name);
     if (!scene) {
         pendingLoad = nullptr;
-        return;
+        return false;
     }
     if (pendingLoad->progress < SceneLoad::kReady) {
         pendingLoad->progress = std::min(pendingLoad->progress + kLoadProgressPerFrame, SceneLoad::kReady);
-        return;
+        return false;
     }
-    if (!pendingLoad->allowActivation) return;
+    if (!pendingLoad->allowActivation) return false;
 
     const std::shared_ptr<SceneLoad> load = std::move(pendingLoad);
     EndScene(false);
@@ -151,6 +151,7 @@ void Runtime::RunSceneChange() {
     load->progress = 1;
     load->isDone = true;
     RunGuarded(nullptr, [] { OnSceneLoaded().Raise(sceneName); });
+    return true;
 }
 
 void Runtime::NotifySuspended(bool isSuspended) {

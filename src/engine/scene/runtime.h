@@ -33,7 +33,8 @@ public:
     static void RunFrameSteps();
     static void RunLateSteps();
     static void RunRemovals();
-    static void RunSceneChange();
+    // True when the scene has changed.
+    static bool RunSceneChange();
 
     static void NotifySuspended(bool isSuspended);
     // Runs the quit steps, then removes every object, the persistent ones too.

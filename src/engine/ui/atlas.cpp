@@ -2,19 +2,18 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <optional>
+
 namespace engine {
 namespace {
 
-constexpr int kPageSize = 2048;
+constexpr int kPageWidth = 2048;
+// The first page takes what every screen shows. Later ones come for a few more pictures, mostly those of effects, and
+// are half as tall, since each costs its whole size in memory however little of it is used.
+constexpr int kFirstPageHeight = 2048, kLaterPageHeight = 1024;
 // A picture with a longer side than this gets a texture of its own.
 constexpr int kLargestShared = 700;
-constexpr int kShelfStep = 16;
-
-// A strip of a page that takes pictures of about one height, from left to right.
-struct Shelf {
-    GLuint texture;
-    int top, height, used;
-};
 
 GLuint NewTexture(int width, int height) {
     GLuint texture = 0;
@@ -27,16 +26,44 @@ GLuint NewTexture(int width, int height) {
     return texture;
 }
 
-Shelf& ShelfFor(int width, int height) {
-    static std::vector<Shelf> shelves;
-    height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    for (Shelf& shelf : shelves) {
-        if (shelf.height == height && shelf.used + width <= kPageSize) return shelf;
+// Fills from the top down: each picture goes where the lower edge of those already placed is highest up, so pictures
+// of any size pack closely however they arrive.
+struct Page {
+    // From `x` to the next step's, the page is taken down to row `y`.
+    struct Step {
+        int x, y;
+    };
+
+    GLuint texture;
+    int height;
+    std::vector<Step> edge{{0, 0}};
+
+    // The top left corner of a free place, which is then taken; nothing when none is large enough.
+    std::optional<std::pair<int, int>> Take(int width, int tall) {
+        size_t best = edge.size();
+        int bestY = height;
+        for (size_t i = 0; i < edge.size() && edge[i].x + width <= kPageWidth; ++i) {
+            int y = 0;
+            for (size_t j = i; j < edge.size() && edge[j].x < edge[i].x + width; ++j) y = std::max(y, edge[j].y);
+            if (y + tall <= height && y < bestY) best = i, bestY = y;
+        }
+        if (best == edge.size()) return std::nullopt;
+
+        const int left = edge[best].x, right = left + width;
+        size_t covered = best;
+        int yAtRight = 0;
+        for (; covered < edge.size() && edge[covered].x < right; ++covered) yAtRight = edge[covered].y;
+        std::vector<Step> replacement{{left, bestY + tall}};
+        if (right < kPageWidth && (covered == edge.size() || edge[covered].x != right)) {
+            replacement.push_back({right, yAtRight});
+        }
+        edge.erase(edge.begin() + ptrdiff_t(best), edge.begin() + ptrdiff_t(covered));
+        edge.insert(edge.begin() + ptrdiff_t(best), replacement.begin(), replacement.end());
+        const auto same = std::ranges::unique(edge, {}, &Step::y);
+        edge.erase(same.begin(), same.end());
+        return std::pair{left, bestY};
     }
-    const int top = shelves.empty() ? kPageSize : shelves.back().top + shelves.back().height;
-    if (top + height > kPageSize) return shelves.emplace_back(NewTexture(kPageSize, kPageSize), 0, height, 0);
-    return shelves.emplace_back(GLuint(shelves.back().texture), top, height, 0);
-}
+};
 
 // Repeats the outermost pixels, so that filtering never reaches a neighbour.
 Bitmap WithRim(const Bitmap& bitmap) {
@@ -65,13 +92,21 @@ TextureRegion AddToAtlas(const Bitmap& bitmap) {
         Upload(texture, 0, 0, bitmap);
         return {texture, {0, 1}, {1, 0}};
     }
+    static std::vector<Page> pages;
     const Bitmap padded = WithRim(bitmap);
-    Shelf& shelf = ShelfFor(padded.width, padded.height);
-    Upload(shelf.texture, shelf.used, shelf.top, padded);
-    const Vec2 topLeft{float(shelf.used + 1), float(shelf.top + 1)};
-    shelf.used += padded.width;
-    return {shelf.texture, (topLeft + Vec2{0, float(bitmap.height)}) / kPageSize,
-            (topLeft + Vec2{float(bitmap.width), 0}) / kPageSize};
+    for (size_t i = 0;; ++i) {
+        if (i == pages.size()) {
+            const int height = pages.empty() ? kFirstPageHeight : kLaterPageHeight;
+            pages.push_back({NewTexture(kPageWidth, height), height});
+        }
+        Page& page = pages[i];
+        const auto corner = page.Take(padded.width, padded.height);
+        if (!corner) continue;
+        Upload(page.texture, corner->first, corner->second, padded);
+        const auto onPage = [&](int x, int y) { return Vec2{float(x) / kPageWidth, float(y) / float(page.height)}; };
+        const int left = corner->first + 1, top = corner->second + 1;
+        return {page.texture, onPage(left, top + bitmap.height), onPage(left + bitmap.width, top)};
+    }
 }
 
 }  // namespace engine

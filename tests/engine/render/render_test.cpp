@@ -53,6 +53,29 @@ TEST_F(Rendering, ABrokenModelIsOneErrorAndNoCrash) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("models/half_a_coin.glb")));
 }
 
+TEST_F(Rendering, AGroundThatNoModelNamesIsLetGoAtASceneChange) {
+    const ModelAsset ground("places/Tutorial"), coin("props/coin");
+    const auto show = [](const ModelAsset& asset) {
+        Object& object = Spawn(fmt::format(R"({{"components": {{"Model": {{"model": "{}"}}}}}})", asset.Name()));
+        object.GetComponent<Model>()->model.Data();
+        return &object;
+    };
+    show(ground);
+    show(coin);
+    ASSERT_GT(ground.Data().mesh.vertices.size(), 20000u);
+    LoadScene("Empty");
+    Step();
+    EXPECT_FALSE(ground.IsLoaded());
+    EXPECT_TRUE(coin.IsLoaded());
+
+    // Read again when wanted, and kept while something persistent shows it.
+    MakePersistent(*show(ground));
+    LoadScene("Empty");
+    Step();
+    EXPECT_TRUE(ground.IsLoaded());
+    EXPECT_FALSE(ground.Data().mesh.indices.empty());
+}
+
 TEST_F(Rendering, ThingsAreDrawnWhereTheCameraSaysAndOnlyWhenSeen) {
     std::string problem;
     const auto window = desktop::Window::OpenOffscreen({270, 480}, problem);

@@ -54,6 +54,17 @@ TEST_F(IslandMap, SwipesReachOneLockedIslandAndOnlySelectingChangesTheLevel) {
     EXPECT_EQ(InView(), 0);
 }
 
+// The monkey may leave the islands on view at the locked one, where nothing but a swipe back helps.
+TEST_F(IslandMap, TheBotPicksAnIslandWhereverTheViewWasLeft) {
+    Visit(1, 1);
+    Play("tap MapButton \n wait 0.5");
+    Swipe(60);
+    Swipe(60);
+    ASSERT_EQ(InView(), 2);
+    Play("autoplay until scene GameScene within 30");
+    EXPECT_EQ(DataManager::CurrentLevel(), 1);
+}
+
 TEST_F(IslandMap, EveryBossStandsOnItsIslandAndALevelBeyondTheHighestWorks) {
     Visit(33, 0);
     const auto& islands = MetaIslandManager::Instance->SpawnedIslands;

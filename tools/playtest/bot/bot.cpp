@@ -1,5 +1,6 @@
 #include "tools/playtest/bot/bot.h"
 
+#include "engine/input/screen.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/side_menu.h"
 #include "engine/ui/widgets.h"
@@ -8,6 +9,8 @@
 #include "game/interface/ui_revive.h"
 #include "game/meta/arena/ui_leader_board_manager.h"
 #include "game/meta/arena/ui_meta_pvp.h"
+#include "game/meta/map/meta_island_manager.h"
+#include "game/meta/map/meta_map_controls.h"
 #include "game/meta/map/start_buttons_controller.h"
 #include "game/meta/prizes/ui_chest_reward.h"
 #include "game/world/bonus/ui_lucky_wheel.h"
@@ -95,9 +98,19 @@ bool Bot::VisitArena() {
     return arena->img_arena->GetComponentInParents<SideMenu>()->IsOpen();
 }
 
+// Somebody may have left the islands on view, perhaps at one not open yet, and only picking one closes them.
+bool Bot::PickIsland() {
+    const auto* picker = FindInScene<MetaSellectMapController>();
+    if (!picker || !IsInSight(picker->GetObject())) return false;
+    if (fingers_.Tap(picker) || MetaIslandManager::Instance->IsIslandAvaible()) return true;
+    // Upward, toward the first islands.
+    fingers_.Swipe(Screen::Size() / 2, {0, Screen::Size().y / 4});
+    return true;
+}
+
 void Bot::UseMap() {
     fingers_.Rest();
-    if (VisitArena()) return;
+    if (VisitArena() || PickIsland()) return;
     const auto* start = FindInScene<StartButtonsController>();
     if (!start || !fingers_.Tap(start->btn_start)) fingers_.Tap("Close");
 }

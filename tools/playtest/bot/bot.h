@@ -24,6 +24,7 @@ private:
     bool FollowHand();
     bool AnswerPage();
     bool VisitArena();
+    bool PickIsland();
     void UseMap();
 
     Fingers fingers_;

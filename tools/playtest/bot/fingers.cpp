@@ -76,7 +76,10 @@ void Fingers::ScrollTo(const Object& object) {
     if (!list) return;
     const Box view = ScreenBox(list->GetObject());
     const Vec2 from = view.Centre();
-    const Vec2 way = Vec2{0, from.y - ScreenCentre(object).y}.ClampedTo(view.Size().y / 2);
+    Swipe(from, Vec2{0, from.y - ScreenCentre(object).y}.ClampedTo(view.Size().y / 2));
+}
+
+void Fingers::Swipe(Vec2 from, Vec2 way) {
     Rest();
     Input::Press(Session::kTapFinger, from);
     for (int i = 1; i <= kSwipeFrames; ++i) {

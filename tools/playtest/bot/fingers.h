@@ -21,6 +21,8 @@ public:
     void TapAt(engine::Vec2 place);
     // Drags the list around an object until it is in sight.
     void ScrollTo(const engine::Object& object);
+    // A finger slides `way` from `from` and rests there a moment before it lifts.
+    void Swipe(engine::Vec2 from, engine::Vec2 way);
 
     // The host plays ads to their end, so what an ad buys is worth asking for.
     bool WatchesAds() const;
