@@ -56,6 +56,10 @@ std::vector<std::string> TracesOfFighting() {
 class EveryKind : public EnemyTest, public testing::WithParamInterface<std::string> {
 protected:
     bool WasWounded(float damage) const { return std::ranges::count(wounds, std::ceil(damage)) > 0; }
+    // What a skill of the caster takes off the hero: its share of the caster's damage, rounded up as wounds are.
+    static float WoundOf(const SkillScriptable& skill, const EnemyBase& caster) {
+        return std::ceil(skill.damagePercentage * caster.characterStats.damage / 100);
+    }
 };
 
 TEST_P(EveryKind, UsesAllItHasHurtsTheHeroDiesAndLeavesNothing) {
@@ -202,9 +206,7 @@ TEST_P(EveryBoss, NeverHitsAHeroWhoKeepsOffItsTelegraphs) {
     const Handle<EnemyBase> boss = Summon(GetParam(), 14);
     const Handle<SkillSystemBase> skills = boss->GetComponent<SkillSystemBase>();
     const auto& list = skills->unlockedSkills;
-    const auto hurtBy = [&](size_t index) {
-        return std::ceil(list[index]->damagePercentage * boss->characterStats.damage / 100);
-    };
+    const auto hurtBy = [&](size_t index) { return WoundOf(*list[index], *boss); };
     // The skills whose telegraphs he has stepped off, and the wounds that each of them gave him all the same.
     std::map<size_t, int> telegraphed;
     std::set<size_t> cast;
@@ -270,9 +272,7 @@ TEST_P(EveryBoss, StrikesAHeroOnItsTelegraphOnlyOnceItIsFull) {
     const Handle<EnemyBase> boss = Summon(GetParam(), 14);
     const Handle<SkillSystemBase> skills = boss->GetComponent<SkillSystemBase>();
     const auto& list = skills->unlockedSkills;
-    const auto hurtBy = [&](size_t index) {
-        return std::ceil(list[index]->damagePercentage * boss->characterStats.damage / 100);
-    };
+    const auto hurtBy = [&](size_t index) { return WoundOf(*list[index], *boss); };
     // The skills that put a telegraph down while they were cast; a blow of another, or one that could be another's,
     // tells nothing.
     std::set<size_t> telegraphed, cast;
