@@ -122,6 +122,17 @@ TEST_F(Enemies, ABossKilledWhereNoMansionIsCurrentMarksNoMansion) {
     LevelManagerBase::Instance->currentMansion = mansion;
 }
 
+TEST_F(Enemies, ABossTakesItsSummonsAlongHoweverStrongTheyHaveGrown) {
+    const Handle boss(Summon("necromencerBoss", 20).As<Boss>());
+    // A summon of a late island has hundreds of thousands of health.
+    const Handle<EnemyBase> summon = Summon("skeleton", 15);
+    summon->healthSystemBase->SetHealth(summon->characterStats.health = 5e5f);
+    boss->summons.push_back(summon);
+    Kill(*boss);
+    Step();
+    EXPECT_FALSE(summon);
+}
+
 TEST_F(Enemies, ASpawnerInARoomWithoutATableMakesNobody) {
     const Asset<LevelData> shipped = std::exchange(room->areaData, nullptr);
     const size_t before = EnemyHolderBase::instance->Enemies.size();
