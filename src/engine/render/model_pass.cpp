@@ -70,8 +70,8 @@ ModelPass::ModelPass()
       outlineProgram_(shaders::kOutlineVertex, shaders::kOutlineFragment) {}
 
 void ModelPass::Gather(const View& view, QuadBatch& quads) {
-    batch_.Clear();
     scenery_.clear();
+    posed_.clear();
     for (const Model* model : Model::Live()) {
         const Pose& pose = model->GetObject().WorldPose();
         if (!model->model || model->color.a <= 0 || pose.scale.x * pose.scale.y * pose.scale.z == 0) continue;
@@ -85,8 +85,7 @@ void ModelPass::Gather(const View& view, QuadBatch& quads) {
         }
         const Vec3 reach = Vec3::One() * (mesh.bindings.empty() ? 0 : mesh.bounds.Size().Length() * kClipReach);
         if (view.frustum.Touches(Bounds{mesh.bounds.min - reach, mesh.bounds.max + reach}.Transformed(placing))) {
-            AddToBatch(*model, mesh, placing, paint);
-            if (IsFigure(*model)) batch_.Outline(mesh, view.eye);
+            posed_.push_back({model, &mesh, placing, paint});
         }
         AddBlobShadow(*model, quads);
     }
@@ -124,8 +123,15 @@ void ModelPass::AddToBatch(const Model& model, const Mesh& mesh, const Affine& p
     batch_.Add(mesh, bones_, paint, blendShapes);
 }
 
+void ModelPass::FillBatch(const View& view) {
+    batch_.Clear();
+    for (const auto& [model, mesh, placing, paint] : posed_) {
+        AddToBatch(*model, *mesh, placing, paint);
+        if (IsFigure(*model)) batch_.Outline(*mesh, view.eye);
+    }
+}
+
 void ModelPass::Prepare(const View& view, const Environment& environment) {
-    batch_.Upload();
     shadows_.Update(scenery_, environment.keyDirection);
     for (const gl::Program* program : {&batchProgram_, &sceneryProgram_, &liquidProgram_, &outlineProgram_}) {
         program->Use();
@@ -168,17 +174,23 @@ void ModelPass::DrawScenery(const View& view, const gl::Program& program, Mesh::
     glFrontFace(GL_CCW);
 }
 
-// Nearest things first, so that the pixels that they hide are never shaded.
-void ModelPass::DrawSolid(const View& view) const {
-    glEnable(GL_CULL_FACE);
-    batchProgram_.Use();
-    batch_.DrawSolid();
-    glDisable(GL_CULL_FACE);
-    outlineProgram_.Use();
-    batch_.DrawOutlines();
+void ModelPass::DrawSolidScenery(const View& view) const {
     glEnable(GL_CULL_FACE);
     DrawScenery(view, sceneryProgram_, Mesh::Surface::Solid);
     DrawScenery(view, liquidProgram_, Mesh::Surface::Liquid);
+}
+
+void ModelPass::DrawFigures() {
+    batch_.Upload();
+    glEnable(GL_CULL_FACE);
+    batchProgram_.Use();
+    batch_.DrawSolid();
+}
+
+void ModelPass::DrawOutlines() const {
+    glDisable(GL_CULL_FACE);
+    outlineProgram_.Use();
+    batch_.DrawOutlines();
 }
 
 void ModelPass::DrawSeeThrough(const View& view) const {

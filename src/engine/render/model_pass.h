@@ -17,17 +17,29 @@ class ModelPass {
 public:
     ModelPass();
 
-    // Poses what is in view and lays its shadows into `quads`.
+    // Finds what is in view and lays its shadows into `quads`.
     void Gather(const View& view, QuadBatch& quads);
-    // Takes more until `Prepare`.
-    MeshBatch& Batch() { return batch_; }
     // May change the bound framebuffer and the viewport.
     void Prepare(const View& view, const Environment& environment);
+    void DrawSolidScenery(const View& view) const;
 
-    void DrawSolid(const View& view) const;
+    // Poses what was gathered, apart from the scenery, into the batch, which takes more until `DrawFigures`.
+    void FillBatch(const View& view);
+    MeshBatch& Batch() { return batch_; }
+    // The solid part of the batch.
+    void DrawFigures();
+    void DrawOutlines() const;
     void DrawSeeThrough(const View& view) const;
 
 private:
+    // Something in view that goes into the batch.
+    struct Posed {
+        const Model* model;
+        const Mesh* mesh;
+        Affine placing;
+        Paint paint;
+    };
+
     void AddToBatch(const Model& model, const Mesh& mesh, const Affine& placing, const Paint& paint);
     const MeshBuffers& BuffersOf(const Mesh& mesh);
     void DrawScenery(const View& view, const gl::Program& program, Mesh::Surface surface) const;
@@ -37,6 +49,7 @@ private:
     GroundShadows shadows_;
     std::map<const Mesh*, MeshBuffers> uploaded_;
     std::vector<PlacedMesh> scenery_;
+    std::vector<Posed> posed_;
     // Scratch space for posing one model.
     std::vector<Pose> poses_;
     std::vector<Affine> nodes_, bones_;

@@ -11,18 +11,25 @@
 namespace engine {
 
 struct Renderer::Passes {
+    // A software rasteriser starts on what it has been sent only when it is told to, so the scenery, which needs the
+    // least work beforehand, goes first and is being filled while the figures are posed and sent.
     void DrawScene(const View& view, const Environment& environment) {
         quads.Begin(view);
         models.Gather(view, quads);
-        GatherEffects(view, quads, models.Batch());
         models.Prepare(view, environment);
-        quads.Upload();
-
         target->Begin(environment.sky);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDisable(GL_BLEND);
-        models.DrawSolid(view);
+        models.DrawSolidScenery(view);
+        glFlush();
+
+        models.FillBatch(view);
+        GatherEffects(view, quads, models.Batch());
+        quads.Upload();
+        models.DrawFigures();
+        glFlush();
+        models.DrawOutlines();
 
         glDepthMask(GL_FALSE);
         glEnable(GL_BLEND);
