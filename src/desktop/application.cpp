@@ -26,6 +26,12 @@ void KeepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
 }
 
+// A scene change frees the old scene, its ground and much of what the new one was built from, and the first pictures
+// free what went into them; kept, those pages would count against the game for good. Returning them takes up to 2 ms.
+bool IsTimeToGiveBackMemory(int64_t sceneLoadedAt) {
+    return Time::Frame() == sceneLoadedAt || Time::Frame() == sceneLoadedAt + kFramesToSettle + 1;
+}
+
 }  // namespace
 
 Application::Application(const std::string& dataFolder) : device_(dataFolder), recorder_(dataFolder) {
@@ -83,6 +89,7 @@ void Application::LaunchInto(const std::string& scene) {
 
 void Application::RunFrame() {
     if (isRunning_) engine::RunFrame();
+    if (IsTimeToGiveBackMemory(sceneLoadedAt_)) malloc_trim(0);
     if (Platform::IsQuitting()) Quit();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/bone_attachment.h"
 #include "engine/audio/audio.h"
+#include "engine/content/blueprint.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_agent.h"
@@ -47,7 +48,10 @@ void RunFrame() {
     ParticleSystem::UpdateAll();
 
     Runtime::RunRemovals();
-    if (Runtime::RunSceneChange()) ModelAsset::LetGoOfUnusedScenery();
+    if (Runtime::RunSceneChange()) {
+        ModelAsset::LetGoOfUnusedScenery();
+        LetGoOfExpandedTemplates();
+    }
 
     Audio::Update();
     SavedValues::Commit();

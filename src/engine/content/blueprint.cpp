@@ -84,17 +84,22 @@ void Expand(Json& node, const Json& authored, std::string_view file) {
     }
 }
 
-const Json* ExpandedFile(const std::string& file) {
-    struct Entry {
-        Json node;
-        bool isComplete = false;
-    };
-    static std::map<std::string, Entry> expanded;
+struct ExpandedEntry {
+    Json node;
+    bool isComplete = false;
+};
 
+std::map<std::string, ExpandedEntry>& Expanded() {
+    static std::map<std::string, ExpandedEntry> expanded;
+    return expanded;
+}
+
+const Json* ExpandedFile(const std::string& file) {
+    auto& expanded = Expanded();
     const Json* authored = LoadContentJson(file);
     if (!authored) return nullptr;
     const auto [found, isNew] = expanded.try_emplace(file);
-    Entry& entry = found->second;
+    ExpandedEntry& entry = found->second;
     if (isNew) {
         entry.node.Set("name", NameOfFile(file));
         Expand(entry.node, *authored, file);
@@ -160,8 +165,8 @@ Blueprint Compile(const Json& node, const std::string& parentPlace) {
     return blueprint;
 }
 
-// A template's expanded tree is kept, since others may extend it. Nothing extends a scene, whose tree is the largest
-// and is needed only until its blueprint is compiled.
+// A template's expanded tree is kept until the next scene change, since others may extend it. Nothing extends a scene,
+// whose tree is the largest and is needed only until its blueprint is compiled.
 const Blueprint* LoadBlueprint(const std::string& file, bool isScene) {
     // Never destroyed: prototypes hold components, which must not outlive the services that they use.
     static auto& blueprints = *new std::map<std::string, std::optional<Blueprint>>;
@@ -180,6 +185,10 @@ const Blueprint* LoadBlueprint(const std::string& file, bool isScene) {
 }
 
 }  // namespace
+
+void LetGoOfExpandedTemplates() {
+    Expanded().clear();
+}
 
 const Blueprint* LoadTemplateBlueprint(std::string_view path) {
     return LoadBlueprint(TemplateFile(path), false);

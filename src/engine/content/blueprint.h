@@ -44,6 +44,9 @@ const Blueprint* LoadTemplateBlueprint(std::string_view path);
 const Blueprint* LoadSceneBlueprint(std::string_view name);
 // A template written in the place of a field's value.
 const Blueprint* LoadInlineBlueprint(const Source& source);
+// Blueprints are kept for good, but the expanded trees that templates were compiled from only until this is called, at
+// a scene change: a template that extends one of them later expands it again. Megabytes, against a few milliseconds.
+void LetGoOfExpandedTemplates();
 
 // Lays the members of `changes` over those of `base`, going into records and replacing everything else.
 void MergeRecords(Json& base, const Json& changes);

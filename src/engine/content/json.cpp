@@ -93,16 +93,104 @@ Document ToDocument(const Json& value) {
 
 }  // namespace
 
+Json::Json(const Json& other) {
+    Take(other);
+}
+
+Json::Json(Json&& other) noexcept {
+    Take(std::move(other));
+}
+
+Json& Json::operator=(const Json& other) {
+    if (this != &other) {
+        // The other may lie inside this one.
+        Json copy(other);
+        Clear();
+        Take(std::move(copy));
+    }
+    return *this;
+}
+
+Json& Json::operator=(Json&& other) noexcept {
+    if (this != &other) {
+        Json taken(std::move(other));
+        Clear();
+        Take(std::move(taken));
+    }
+    return *this;
+}
+
+Json::~Json() {
+    Clear();
+}
+
+void Json::Clear() {
+    if (kind_ == Kind::String) {
+        text_.~basic_string();
+    } else if (HasMembers()) {
+        members_.~Members();
+    }
+    kind_ = Kind::Null;
+    number_ = 0;
+}
+
+void Json::Take(const Json& other) {
+    origin_ = other.origin_;
+    kind_ = other.kind_;
+    if (kind_ == Kind::String) {
+        new (&text_) std::string(other.text_);
+    } else if (HasMembers()) {
+        new (&members_) Members(other.members_);
+    } else {
+        number_ = other.number_;
+    }
+}
+
+void Json::Take(Json&& other) {
+    origin_ = other.origin_;
+    kind_ = other.kind_;
+    if (kind_ == Kind::String) {
+        new (&text_) std::string(std::move(other.text_));
+    } else if (HasMembers()) {
+        new (&members_) Members(std::move(other.members_));
+    } else {
+        number_ = other.number_;
+    }
+}
+
 Json Json::Array() {
     Json array;
     array.kind_ = Kind::Array;
+    new (&array.members_) Members();
     return array;
 }
 
 Json Json::Object() {
     Json object;
     object.kind_ = Kind::Object;
+    new (&object.members_) Members();
     return object;
+}
+
+const std::string& Json::AsString() const {
+    static const std::string kNoText;
+    return kind_ == Kind::String ? text_ : kNoText;
+}
+
+const std::vector<Json>& Json::Items() const {
+    static const std::vector<Json> kNoItems;
+    return HasMembers() ? members_.items : kNoItems;
+}
+
+std::vector<Json>& Json::Items() {
+    // Stays empty, since nothing may be added through it.
+    static std::vector<Json> noItems;
+    return HasMembers() ? members_.items : noItems;
+}
+
+const std::vector<std::string>& Json::Keys() const {
+    static const std::vector<std::string> kNoKeys;
+    return HasMembers() ? members_.keys : kNoKeys;
 }
 
 std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
@@ -125,8 +213,9 @@ int Json::AsInt(int fallback) const {
 }
 
 const Json* Json::Find(std::string_view key) const {
-    const auto found = std::ranges::find(keys_, key);
-    return found == keys_.end() ? nullptr : &items_[found - keys_.begin()];
+    if (kind_ != Kind::Object) return nullptr;
+    const auto found = std::ranges::find(members_.keys, key);
+    return found == members_.keys.end() ? nullptr : &members_.items[found - members_.keys.begin()];
 }
 
 Json* Json::Find(std::string_view key) {
@@ -139,36 +228,41 @@ const Json& Json::operator[](std::string_view key) const {
 }
 
 const Json& Json::operator[](size_t index) const {
-    return index < items_.size() ? items_[index] : kNull;
+    const std::vector<Json>& items = Items();
+    return index < items.size() ? items[index] : kNull;
 }
 
 void Json::SetOrigin(const std::string* file) {
     origin_ = file;
-    for (Json& item : items_) item.SetOrigin(file);
+    for (Json& item : Items()) item.SetOrigin(file);
 }
 
 bool Json::operator==(const Json& other) const {
-    return kind_ == other.kind_ && number_ == other.number_ && text_ == other.text_ && keys_ == other.keys_ &&
-           items_ == other.items_;
+    if (kind_ != other.kind_) return false;
+    if (kind_ == Kind::String) return text_ == other.text_;
+    if (HasMembers()) return members_.keys == other.members_.keys && members_.items == other.members_.items;
+    return number_ == other.number_;
 }
 
 Json& Json::Set(std::string_view key, Json value) {
     if (!IsObject()) *this = Object();
     if (Json* found = Find(key)) return *found = std::move(value);
-    keys_.emplace_back(key);
-    return items_.emplace_back(std::move(value));
+    members_.keys.emplace_back(key);
+    return members_.items.emplace_back(std::move(value));
 }
 
 Json& Json::Append(Json value) {
     if (!IsArray()) *this = Array();
-    return items_.emplace_back(std::move(value));
+    return members_.items.emplace_back(std::move(value));
 }
 
 void Json::Erase(std::string_view key) {
-    const auto found = std::ranges::find(keys_, key);
-    if (found == keys_.end()) return;
-    items_.erase(items_.begin() + (found - keys_.begin()));
-    keys_.erase(found);
+    if (kind_ != Kind::Object) return;
+    std::vector<std::string>& keys = members_.keys;
+    const auto found = std::ranges::find(keys, key);
+    if (found == keys.end()) return;
+    members_.items.erase(members_.items.begin() + (found - keys.begin()));
+    keys.erase(found);
 }
 
 }  // namespace engine

@@ -14,12 +14,17 @@ public:
     enum class Kind { Null, Bool, Number, String, Array, Object };
     static constexpr int kMaxDepth = 64;
 
-    Json() = default;
+    Json() {}
     Json(bool value) : kind_(Kind::Bool), number_(value) {}
     Json(int value) : Json(double(value)) {}
     Json(double value) : kind_(Kind::Number), number_(value) {}
     Json(std::string value) : kind_(Kind::String), text_(std::move(value)) {}
     Json(const char* value) : Json(std::string(value)) {}
+    Json(const Json& other);
+    Json(Json&& other) noexcept;
+    Json& operator=(const Json& other);
+    Json& operator=(Json&& other) noexcept;
+    ~Json();
     static Json Array();
     static Json Object();
 
@@ -41,13 +46,13 @@ public:
     // The fallback also stands in for a number that does not fit.
     float AsFloat(float fallback = 0) const;
     int AsInt(int fallback = 0) const;
-    const std::string& AsString() const { return text_; }
+    const std::string& AsString() const;
 
     // The elements of an array or the member values of an object; `Keys` runs parallel to the latter.
-    const std::vector<Json>& Items() const { return items_; }
-    std::vector<Json>& Items() { return items_; }
-    const std::vector<std::string>& Keys() const { return keys_; }
-    size_t Size() const { return items_.size(); }
+    const std::vector<Json>& Items() const;
+    std::vector<Json>& Items();
+    const std::vector<std::string>& Keys() const;
+    size_t Size() const { return Items().size(); }
 
     const Json* Find(std::string_view key) const;
     Json* Find(std::string_view key);
@@ -68,12 +73,27 @@ public:
     bool operator==(const Json& other) const;
 
 private:
+    // Those of an array have no keys.
+    struct Members {
+        std::vector<std::string> keys;
+        std::vector<Json> items;
+    };
+
+    bool HasMembers() const { return kind_ == Kind::Array || kind_ == Kind::Object; }
+    // Ends the value that is held, leaving null.
+    void Clear();
+    void Take(const Json& other);
+    void Take(Json&& other);
+
+    // Content holds a great many values, so each keeps only what its kind needs.
     const std::string* origin_ = nullptr;
     Kind kind_ = Kind::Null;
-    double number_ = 0;
-    std::string text_;
-    std::vector<std::string> keys_;
-    std::vector<Json> items_;
+    union {
+        // Also a bool's.
+        double number_ = 0;
+        std::string text_;
+        Members members_;
+    };
 };
 
 }  // namespace engine

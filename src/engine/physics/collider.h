@@ -23,17 +23,25 @@ public:
     virtual Shape WorldShape() const = 0;
 
     bool isTrigger = false;
-    // In the object's space.
-    Vec3 center;
     // The first layer, unless content says otherwise.
     Layers layer{1};
     Layers sees = Layers::All();
 
+protected:
+    // Its shape changed while it was live.
+    void Reshaped();
+
+    // In the object's space.
+    Vec3 center_;
+
 private:
+    friend class ColliderGrid;
     friend class ContactWorld;
 
     // New each time it becomes live; contacts are reported in this order.
     uint64_t serial_ = 0;
+    // Its latest place in the lookup of where colliders lie.
+    uint32_t gridSlot_ = UINT32_MAX;
 };
 
 class BoxCollider : public Collider {
@@ -41,7 +49,8 @@ public:
     void Describe(Fields& fields) override;
     Shape WorldShape() const override;
 
-    Vec3 size = Vec3::One();
+private:
+    Vec3 size_ = Vec3::One();
 };
 
 // Grows with the object's largest scale.
@@ -50,7 +59,10 @@ public:
     void Describe(Fields& fields) override;
     Shape WorldShape() const override;
 
-    float radius = 0.5f;
+    void SetRadius(float radius);
+
+private:
+    float radius_ = 0.5f;
 };
 
 // Stands along the object's y axis.
@@ -59,9 +71,10 @@ public:
     void Describe(Fields& fields) override;
     Shape WorldShape() const override;
 
-    float radius = 0.5f;
+private:
+    float radius_ = 0.5f;
     // From tip to tip.
-    float height = 2;
+    float height_ = 2;
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@ ContactWorld& ContactWorld::Get() {
 
 void ContactWorld::Add(Collider& collider) {
     collider.serial_ = ++lastSerial_;
-    members_.push_back({&collider, collider.serial_});
+    members_.push_back({&collider, collider.serial_, grid_.Add(collider, collider.serial_)});
 }
 
 void ContactWorld::Update() {
@@ -31,7 +31,13 @@ void ContactWorld::Update() {
 }
 
 void ContactWorld::FindContacts() {
-    std::erase_if(members_, [](const Member& member) { return !member.IsCurrent(); });
+    std::erase_if(members_, [this](const Member& member) {
+        if (member.IsCurrent()) return false;
+        grid_.Remove(member.slot);
+        return true;
+    });
+    // Keeps the list of moved objects short where nothing asks.
+    grid_.Refresh();
     bodies_.clear();
     for (std::vector<size_t>& list : bodiesByLayer_) list.clear();
     for (const Member& member : members_) {

@@ -1,7 +1,7 @@
 // The live colliders and the contacts between them. Only the physics code itself uses it.
 #pragma once
 
-#include "engine/physics/collider.h"
+#include "engine/physics/collider_grid.h"
 
 namespace engine {
 
@@ -10,12 +10,23 @@ public:
     static ContactWorld& Get();
 
     void Add(Collider& collider);
-    // Oldest first. Calls nothing that may add or remove a collider.
+    void Reshape(Collider& collider) { grid_.Reshape(collider.gridSlot_); }
+    // Each live collider in `layers` that may meet the stretch from `from` to `to`, with its serial: later ones became
+    // live later. In no particular order. Calls nothing that may add or remove a collider.
     template <class Visit>
-    void ForEachCollider(Layers layers, Visit visit) const {
-        for (const Member& member : members_) {
-            if (member.IsCurrent() && member.collider->layer.Meets(layers)) visit(*member.collider);
-        }
+    void ForEachAlong(Vec3 from, Vec3 to, Layers layers, Visit visit) {
+        grid_.Refresh();
+        grid_.ForEachAlong(from, to, [&](Collider& collider, uint64_t serial) {
+            if (collider.layer.Meets(layers)) visit(collider, serial);
+        });
+    }
+    // The same for a box along the world's axes.
+    template <class Visit>
+    void ForEachWithin(Vec3 low, Vec3 high, Layers layers, Visit visit) {
+        grid_.Refresh();
+        grid_.ForEachWithin(low, high, [&](Collider& collider, uint64_t serial) {
+            if (collider.layer.Meets(layers)) visit(collider, serial);
+        });
     }
     void Update();
 
@@ -26,6 +37,8 @@ private:
 
         Handle<Collider> collider;
         uint64_t serial;
+        // In the grid.
+        uint32_t slot;
     };
 
     // The older collider comes first.
@@ -53,6 +66,7 @@ private:
     static void Tell(const Member& listener, const Member& other, Phase phase);
 
     std::vector<Member> members_;
+    ColliderGrid grid_;
     uint64_t lastSerial_ = 0;
     std::vector<Contact> contacts_, previousContacts_;
     // Kept between steps for their memory alone.

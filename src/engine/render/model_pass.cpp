@@ -80,7 +80,7 @@ void ModelPass::Gather(const View& view, QuadBatch& quads) {
         const Affine placing(pose);
         const Paint paint{model->tint, model->color, model->FlashColor()};
         if (IsScenery(mesh) && paint.color.a >= 1) {
-            scenery_.push_back({&mesh, &BuffersOf(mesh), placing, paint});
+            scenery_.push_back({&mesh, nullptr, placing, paint});
             continue;
         }
         const Vec3 reach = Vec3::One() * (mesh.bindings.empty() ? 0 : mesh.bounds.Size().Length() * kClipReach);
@@ -90,10 +90,11 @@ void ModelPass::Gather(const View& view, QuadBatch& quads) {
         AddBlobShadow(*model, quads);
     }
 
-    // The scenery of earlier places is let go.
+    // The scenery of earlier places is let go, before that of a new one takes its place.
     std::erase_if(uploaded_, [this](const auto& entry) {
         return std::ranges::count(scenery_, entry.first, &PlacedMesh::mesh) == 0;
     });
+    for (PlacedMesh& placed : scenery_) placed.buffers = &BuffersOf(*placed.mesh);
 }
 
 const MeshBuffers& ModelPass::BuffersOf(const Mesh& mesh) {

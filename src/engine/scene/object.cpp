@@ -132,10 +132,27 @@ std::unique_ptr<Object> Object::LeaveParent() {
     return self;
 }
 
+namespace {
+
+std::vector<Handle<Object>>& Moved() {
+    static std::vector<Handle<Object>> moved;
+    return moved;
+}
+
+}  // namespace
+
+void Object::TakeMoved(std::vector<Handle<Object>>& moved) {
+    moved.clear();
+    std::swap(moved, Moved());
+    std::erase_if(moved, [](const Handle<Object>& object) { return !object; });
+    for (const Handle<Object>& object : moved) object->isListedAsMoved_ = false;
+}
+
 void Object::MarkWorldStale() {
     // Reading a pose refreshes its ancestors, so below a stale object everything is stale already.
     if (isWorldStale_) return;
     isWorldStale_ = true;
+    if (watchers_ > 0 && !std::exchange(isListedAsMoved_, true)) Moved().emplace_back(this);
     for (const auto& child : children_) child->MarkWorldStale();
 }
 

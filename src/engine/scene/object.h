@@ -82,6 +82,12 @@ public:
         WorldPose();
         return poseVersion_;
     }
+    // For whoever keeps a copy of where objects are, such as the physics code's lookup of colliders. While an object is
+    // watched, it is listed whenever its world pose may have changed, once until the list is next taken.
+    void Watch() { ++watchers_; }
+    void Unwatch() { --watchers_; }
+    // The watched objects that may have moved since the last call, less those that are gone. The list has one reader.
+    static void TakeMoved(std::vector<Handle<Object>>& moved);
 
     // Components. Searches go depth first from this object, which is searched even when it is hidden.
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
@@ -152,6 +158,8 @@ private:
     Pose local_;
     mutable Pose world_;
     mutable uint32_t poseVersion_ = 0;
+    uint32_t watchers_ = 0;
+    bool isListedAsMoved_ = false;
     mutable bool isWorldStale_ = true;
     bool isActive_ = true;
     bool isShown_ = false;

@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <random>
+
 #include "support/scene_test.h"
 
 namespace engine {
@@ -80,6 +82,132 @@ TEST_F(Physics, ARayFindsTheNearestSolidThatItDoesNotStartIn) {
     EXPECT_FALSE(Raycast({}, Vec3::Forward(), 8.9f));
     EXPECT_FALSE(Raycast({}, -Vec3::Forward(), 50));
     EXPECT_EQ(OverlapBox({0, 0, 7}, {5, 0, 5}).size(), 2u);
+}
+
+// What rays and overlaps answer from the lookup of where colliders lie, worked out from every live collider instead.
+class Scan {
+public:
+    explicit Scan(const std::vector<Handle<Collider>>& live) : live_(live) {}
+
+    std::optional<RayHit> Ray(Vec3 origin, Vec3 direction, float length, Layers layers) const {
+        direction = direction.Normalized();
+        std::optional<RayHit> nearest;
+        for (const Handle<Collider>& collider : live_) {
+            if (collider->isTrigger || !collider->layer.Meets(layers)) continue;
+            const std::optional<float> distance = collider->WorldShape().Enter(origin, direction);
+            if (distance && *distance <= length && (!nearest || *distance < nearest->distance)) {
+                nearest = RayHit{collider, origin + direction * *distance, *distance};
+            }
+        }
+        return nearest;
+    }
+
+    std::vector<Collider*> Overlap(const Shape& shape, Layers layers) const {
+        std::vector<Collider*> found;
+        for (const Handle<Collider>& collider : live_) {
+            if (collider->layer.Meets(layers) && shape.Touches(collider->WorldShape())) found.push_back(collider);
+        }
+        return found;
+    }
+
+private:
+    const std::vector<Handle<Collider>>& live_;
+};
+
+TEST_F(Physics, RaysAndOverlapsAnswerAsAScanOfEveryColliderWould) {
+    std::mt19937 random(17);
+    const auto number = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    const auto pick = [&](size_t count) { return size_t(random() % count); };
+    const auto point = [&](float across) {
+        return Vec3{number(-across, across), number(-2, 6), number(-across, across)};
+    };
+    constexpr std::array kLayerNames{"Default", "Enemy", "Ground", "Player"};
+    constexpr float kAcross = 60;
+
+    std::vector<Handle<Object>> carriers;
+    for (int i = 0; i < 5; ++i) carriers.emplace_back(&Spawn("{}"));
+    // Oldest first, as they became live.
+    std::vector<Handle<Collider>> live, hidden;
+    const auto add = [&] {
+        const Vec3 place = point(kAcross), turn{number(-90, 90), number(0, 360), number(-90, 90)};
+        // A few are larger than many cells.
+        const float size = pick(12) == 0 ? number(30, 120) : number(0.2f, 4);
+        const std::string kinds[] = {
+            fmt::format(R"("BoxCollider": {{"size": [{}, {}, {}])", size, number(0.2f, 4), number(0.2f, 4)),
+            fmt::format(R"("SphereCollider": {{"radius": {})", size / 2),
+            fmt::format(R"("CapsuleCollider": {{"radius": {}, "height": {})", number(0.2f, 1), size)};
+        Object& object = Spawn(fmt::format(
+            R"({{"position": [{}, {}, {}], "rotation": [{}, {}, {}], "scale": {},
+                 "components": {{{}, "center": [{}, 0, 0], "isTrigger": {}, "layer": "{}"}}}}}})",
+            place.x, place.y, place.z, turn.x, turn.y, turn.z, number(0.5f, 2), kinds[pick(3)], number(-1, 1),
+            pick(4) == 0, kLayerNames[pick(kLayerNames.size())]));
+        if (pick(3) == 0) object.SetParent(carriers[pick(carriers.size())]);
+        live.emplace_back(object.GetComponent<Collider>());
+    };
+    for (int i = 0; i < 150; ++i) add();
+
+    const Scan scan(live);
+    for (int round = 0; round < 60; ++round) {
+        for (int change = 0; change < 12; ++change) {
+            const size_t chosen = pick(live.size());
+            Object& object = live[chosen]->GetObject();
+            switch (pick(9)) {
+                case 0: object.SetPosition(point(kAcross)); break;
+                case 1: object.SetRotation(Quat::Euler(number(0, 360), number(0, 360), 0)); break;
+                case 2: object.SetLocalScale(number(0.3f, 3)); break;
+                case 3: carriers[pick(carriers.size())]->SetPosition(point(kAcross / 2)); break;
+                case 4:
+                    if (auto* sphere = dynamic_cast<SphereCollider*>(live[chosen].Get()))
+                        sphere->SetRadius(number(0.1f, 9));
+                    break;
+                case 5:
+                    object.SetActive(false);
+                    hidden.push_back(live[chosen]);
+                    live.erase(live.begin() + ptrdiff_t(chosen));
+                    break;
+                case 6:
+                    if (hidden.empty()) break;
+                    hidden.back()->GetObject().SetPosition(point(kAcross));
+                    hidden.back()->GetObject().SetActive(true);
+                    live.push_back(hidden.back());
+                    hidden.pop_back();
+                    break;
+                case 7:
+                    live[chosen]->RestartContacts();
+                    live.push_back(live[chosen]);
+                    live.erase(live.begin() + ptrdiff_t(chosen));
+                    break;
+                case 8:
+                    DestroyNow(&object);
+                    live.erase(live.begin() + ptrdiff_t(chosen));
+                    add();
+                    break;
+            }
+        }
+        if (round % 3 == 0) Step();
+
+        for (int question = 0; question < 25; ++question) {
+            const Vec3 origin = point(kAcross + 10);
+            const Vec3 direction{number(-1, 1), number(-0.3f, 0.3f), number(-1, 1)};
+            // Some reach farther than the lookup walks.
+            const float length = pick(8) == 0 ? number(100, 400) : number(0.1f, 30);
+            const Layers layers = pick(3) == 0 ? Layers::All() : Layers::Named(kLayerNames[pick(kLayerNames.size())]);
+            const std::optional<RayHit> hit = Raycast(origin, direction, length, layers);
+            const std::optional<RayHit> expected = scan.Ray(origin, direction, length, layers);
+            ASSERT_EQ(hit.has_value(), expected.has_value()) << "round " << round;
+            if (hit) {
+                EXPECT_EQ(hit->collider.Get(), expected->collider.Get());
+                EXPECT_EQ(hit->point, expected->point);
+                EXPECT_EQ(hit->distance, expected->distance);
+            }
+
+            const Shape volume{origin, Quat::Euler(0, number(0, 90), 0), Vec3{number(0, 6), number(0, 3), number(0, 6)},
+                               pick(2) == 0 ? number(0, 3) : 0};
+            std::vector<Collider*> touched;
+            for (const Handle<Collider>& collider : Overlap(volume, layers)) touched.push_back(collider);
+            EXPECT_EQ(touched, scan.Overlap(volume, layers)) << "round " << round;
+        }
+    }
 }
 
 }  // namespace

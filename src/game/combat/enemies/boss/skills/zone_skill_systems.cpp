@@ -100,11 +100,11 @@ SkillBase* DeathMageSkillSystem::Attack() {
     if (rotateSkillPartIndex == 0) {
         rotateSkillPartIndex = 1;
         expand2Indicator->Initialize(kOuterRingSeconds, Vec3::One() * expand2StartSize, Vec3::One(), false);
-        sphereCollider->radius = expand2ColliderRadius;
+        sphereCollider->SetRadius(expand2ColliderRadius);
         return BossSkillSystem::Attack();
     }
     rotateSkillPartIndex = 0;
-    sphereCollider->radius = expand1ColliderRadius;
+    sphereCollider->SetRadius(expand1ColliderRadius);
     StrikeZone(*this, *effectRanges[kRingZone]);
     return nullptr;
 }
