@@ -5,7 +5,6 @@
 
 #include "engine/input/screen.h"
 #include "engine/render/gl.h"
-#include "engine/ui/interface.h"
 
 namespace desktop {
 namespace {
@@ -104,7 +103,7 @@ int Window::Draw() {
     }
     const int callsBefore = gl::drawCalls;
     renderer_->Draw(area);
-    DrawInterface();
+    renderer_->DrawInterface();
     return gl::drawCalls - callsBefore;
 }
 

@@ -97,6 +97,20 @@ TEST_F(SavedValuesTest, TriesAgainAfterAFullDisk) {
     EXPECT_EQ(values["gold"], SavedValue(10));
 }
 
+TEST_F(SavedValuesTest, FoldsALongSceneJournalInAndKeepsTheFramesThatWaited) {
+    const auto text = [](int frame) { return fmt::format("{:3000}", frame); };
+    Reopen();
+    constexpr int kFrames = 2500;
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        for (int key = 0; key < 4; ++key) SavedValues::SetString(std::to_string(key), text(frame));
+        SavedValues::Commit();
+    }
+    // Unfolded, the journal would hold every frame: about 50 MB.
+    EXPECT_LT(std::filesystem::file_size(folder.File("save.db-wal")), 10'000'000u);
+    ASSERT_EQ(Reopen(), Opening::Opened);
+    for (int key = 0; key < 4; ++key) EXPECT_TRUE(SavedValues::GetString(std::to_string(key)) == text(kFrames));
+}
+
 TEST_F(SavedValuesTest, AKilledWriterLeavesWholeFramesOnly) {
     constexpr int kKeys = 5;
     const auto text = [](int frame) { return fmt::format("{:3000}", frame); };

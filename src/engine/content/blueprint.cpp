@@ -36,6 +36,7 @@ Json* FindDescendant(Json& node, std::string_view path) {
 }
 
 const Json* ExpandedFile(const std::string& file);
+const Json* ExpandedHiddenFile(const std::string& file);
 
 // "templates/World/Door.json" gives "Door".
 std::string NameOfFile(const std::string& file) {
@@ -49,9 +50,11 @@ void Expand(Json& node, const Json& authored, std::string_view file) {
 
     if (const Json* base = authored.Find("extends")) {
         const std::string baseFile = TemplateFile(base->AsString());
-        if (!ContentExists(baseFile)) {
+        // An overlay's file may start from the one that it hides.
+        const Json* hidden = baseFile == file ? ExpandedHiddenFile(baseFile) : nullptr;
+        if (!hidden && !ContentExists(baseFile)) {
             LogError("{}: {} extends {}, which does not exist", file, authored["name"].AsString(), base->Dump());
-        } else if (const Json* expanded = ExpandedFile(baseFile)) {
+        } else if (const Json* expanded = hidden ? hidden : ExpandedFile(baseFile)) {
             const Json name = node["name"];
             node = *expanded;
             if (!name.IsNull()) node.Set("name", name);
@@ -99,6 +102,19 @@ const Json* ExpandedFile(const std::string& file) {
     }
     if (!entry.isComplete) LogError("{}: extends itself", file);
     return entry.isComplete ? &entry.node : nullptr;
+}
+
+const Json* ExpandedHiddenFile(const std::string& file) {
+    static std::map<std::string, std::optional<Json>> expanded;
+    const auto [found, isNew] = expanded.try_emplace(file);
+    if (isNew) {
+        if (const Json* authored = LoadHiddenContentJson(file)) {
+            found->second.emplace().Set("name", NameOfFile(file));
+            // Told apart from the file that hides it, which it cannot extend in turn.
+            Expand(*found->second, *authored, file + " (hidden)");
+        }
+    }
+    return found->second ? &*found->second : nullptr;
 }
 
 Blueprint Compile(const Json& node, const std::string& parentPlace) {

@@ -6,7 +6,8 @@
 //                 "Player": {"class": "PlayerPVP"} puts a subclass in an inherited one's place, with its fields
 //   "children"    [...]
 //   "extends"     the path of a template to start from: components merge by key and then by field (null drops one),
-//                 children by name ("remove": true drops one), and what is new goes last
+//                 children by name ("remove": true drops one), and what is new goes last; a file that extends its
+//                 own path starts from the one that it hides in the content folders
 //   "overrides"   {"Room1/Door": {...}}: merges into a descendant, found by name or path
 #pragma once
 

@@ -24,6 +24,14 @@ std::vector<fs::path>& Folders() {
     return folders;
 }
 
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return std::move(bytes).str();
+}
+
 }  // namespace
 
 void AddContentOverlay(std::string folder) {
@@ -53,11 +61,7 @@ bool ContentExists(std::string_view path) {
 
 std::optional<std::string> ReadContentFile(std::string_view path) {
     if (const auto madeUp = madeUpFiles.find(path); madeUp != madeUpFiles.end()) return madeUp->second;
-    std::ifstream file(FindContentFile(path).value_or(""), std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    return ReadFile(FindContentFile(path).value_or(""));
 }
 
 std::vector<std::string> ListContent(std::string_view folder, std::string_view ending) {
@@ -82,6 +86,25 @@ const Json* LoadContentJson(std::string_view path) {
         found = parsed.emplace(path, text ? Json::Parse(*text, &error) : std::nullopt).first;
         if (found->second) found->second->SetOrigin(&found->first);
         if (!found->second) LogError("{}: {}", path, error);
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
+const Json* LoadHiddenContentJson(std::string_view path) {
+    static std::map<std::string, std::optional<Json>, std::less<>> parsed;
+    auto found = parsed.find(path);
+    if (found == parsed.end()) {
+        std::vector<std::string> files;
+        for (const fs::path& folder : Folders()) {
+            std::error_code ignored;
+            if (const fs::path file = folder / path; fs::is_regular_file(file, ignored)) files.push_back(file.string());
+        }
+        const size_t hidden = madeUpFiles.contains(path) ? 0 : 1;
+        const std::optional<std::string> text = hidden < files.size() ? ReadFile(files[hidden]) : std::nullopt;
+        std::string error;
+        found = parsed.emplace(path, text ? Json::Parse(*text, &error) : std::nullopt).first;
+        if (found->second) found->second->SetOrigin(&found->first);
+        if (text && !found->second) LogError("{}: {}", path, error);
     }
     return found->second ? &*found->second : nullptr;
 }

@@ -25,5 +25,7 @@ std::vector<std::string> ListContent(std::string_view folder, std::string_view e
 
 // Parsed once and kept. A missing or broken file is logged once and gives null.
 const Json* LoadContentJson(std::string_view path);
+// The same for the file of that path that the first one hides; null, without an error, when there is none.
+const Json* LoadHiddenContentJson(std::string_view path);
 
 }  // namespace engine

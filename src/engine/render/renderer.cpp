@@ -4,7 +4,9 @@
 #include "engine/render/environment.h"
 #include "engine/render/model_pass.h"
 #include "engine/render/scene_target.h"
+#include "engine/ui/atlas.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/painter.h"
 
 namespace engine {
 
@@ -28,9 +30,12 @@ struct Renderer::Passes {
         quads.Draw(QuadBatch::Layer::Ground);
         models.DrawSeeThrough(view);
         quads.Draw(QuadBatch::Layer::Air);
-        DrawWorldCanvases();
+        DrawWorldCanvases(painter);
     }
 
+    // First made and last dropped, since whatever else is drawn may add to it.
+    Atlas atlas;
+    Painter painter;
     ModelPass models;
     QuadBatch quads;
     std::optional<SceneTarget> target;
@@ -60,6 +65,10 @@ void Renderer::Draw(Viewport viewport) {
     glDepthMask(GL_TRUE);
     target->CopyTo(output, viewport);
     passes_->figures = {gl::drawCalls - callsBefore, MeshBuffers::trianglesDrawn};
+}
+
+void Renderer::DrawInterface() {
+    engine::DrawInterface(passes_->painter);
 }
 
 const Renderer::Figures& Renderer::LastFigures() const {

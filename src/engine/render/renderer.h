@@ -1,5 +1,6 @@
-// Draws the scene from the main camera with OpenGL ES 3.0. Whoever owns the GL context owns the renderer, makes it
-// after the context and drops it before. Drawing changes nothing that the game can see.
+// Draws the scene and the interface from the main camera with OpenGL ES 3.0. Whoever owns the GL context owns the
+// renderer, makes it after the context and drops it before; it owns in turn every GL object that is kept between
+// pictures, the interface's atlas among them. Drawing changes nothing that the game can see.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +36,8 @@ public:
     // Fills the viewport of the bound framebuffer, which needs neither depth nor samples: the renderer has its own.
     // Leaves that framebuffer and viewport set, and depth test, culling, scissor and blending off.
     void Draw(Viewport viewport);
+    // Draws the screen's canvases over the bound framebuffer's viewport.
+    void DrawInterface();
     const Figures& LastFigures() const;
 
     // Opaque RGBA bytes of the bound framebuffer, top row first.

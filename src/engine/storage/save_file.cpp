@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -18,14 +19,20 @@ namespace {
 namespace fs = std::filesystem;
 using Opening = SavedValues::Opening;
 
-// Checkpoints are placed at scene changes; SQLite makes its own only when a scene has written this much (16 MB).
 constexpr const char* kSetUp = R"(
     PRAGMA locking_mode = EXCLUSIVE;
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = NORMAL;
-    PRAGMA wal_autocheckpoint = 4000;
     CREATE TABLE IF NOT EXISTS saved (key TEXT PRIMARY KEY, value) WITHOUT ROWID;
 )";
+
+// Checkpoints are placed at scene changes. A scene that writes more than this (4 MB) has its journal folded in on a
+// worker, because that waits for the disk: tens of milliseconds, which a frame cannot spare.
+constexpr int kJournalPagesBeforeFolding = 1000;
+
+void Fold(sqlite3* database) {
+    sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
 
 // A full disk or a missing permission is no reason to give up on a file.
 bool MeansDamage(int code) {
@@ -80,6 +87,8 @@ SavedValues::OpenResult SaveFile::Open(const std::string& path, Values& values) 
 int SaveFile::Connect(const std::string& path, Values& values) {
     int code = sqlite3_open(path.c_str(), &database_);
     if (code == SQLITE_OK) code = Execute(kSetUp);
+    // This takes the place of SQLite's own checkpoints, which it would make in the middle of a commit.
+    if (code == SQLITE_OK) sqlite3_wal_hook(database_, &SaveFile::CountJournalPages, this);
     if (code == SQLITE_OK) code = sqlite3_prepare_v2(database_, "REPLACE INTO saved VALUES (?, ?)", -1, &put_, nullptr);
     if (code == SQLITE_OK)
         code = sqlite3_prepare_v2(database_, "DELETE FROM saved WHERE key = ?", -1, &erase_, nullptr);
@@ -111,7 +120,13 @@ bool SaveFile::Write(const Values& values, const Keys& changed) {
         code = WriteOne(*key, found == values.end() ? nullptr : &found->second);
     }
     if (code == SQLITE_OK) code = Execute("COMMIT");
-    if (code == SQLITE_OK) return true;
+    if (code == SQLITE_OK) {
+        if (journalPages_ >= kJournalPagesBeforeFolding) {
+            journalPages_ = 0;
+            folding_ = std::async(std::launch::async, Fold, database_);
+        }
+        return true;
+    }
 
     lastError_ = sqlite3_errstr(code);
     Execute("ROLLBACK");
@@ -135,7 +150,21 @@ int SaveFile::WriteOne(const std::string& key, const SavedValue* value) {
 }
 
 void SaveFile::Checkpoint() {
-    sqlite3_wal_checkpoint_v2(database_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    WaitForFolding();
+    Fold(database_);
+}
+
+bool SaveFile::IsFolding() const {
+    return folding_.valid() && folding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+void SaveFile::WaitForFolding() {
+    if (folding_.valid()) folding_.get();
+}
+
+int SaveFile::CountJournalPages(void* file, sqlite3*, const char*, int pages) {
+    static_cast<SaveFile*>(file)->journalPages_ = pages;
+    return SQLITE_OK;
 }
 
 int SaveFile::Execute(const char* sql) {
@@ -143,6 +172,7 @@ int SaveFile::Execute(const char* sql) {
 }
 
 void SaveFile::Disconnect() {
+    WaitForFolding();
     sqlite3_finalize(std::exchange(put_, nullptr));
     sqlite3_finalize(std::exchange(erase_, nullptr));
     sqlite3_close(std::exchange(database_, nullptr));

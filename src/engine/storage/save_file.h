@@ -1,7 +1,9 @@
-// The SQLite file behind SavedValues, which owns it. It stays locked against other programs while it is open.
+// The SQLite file behind SavedValues, which owns it. It stays locked against other programs while it is open. While
+// its journal is folded in on a worker, nothing else may use it: IsFolding() says when.
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <set>
@@ -26,7 +28,10 @@ public:
     SavedValues::OpenResult Open(const std::string& path, Values& values);
     // Stores the values of `changed` in one transaction; a key without a value is deleted.
     bool Write(const Values& values, const Keys& changed);
+    // Folds the journal in now, after a fold that is under way.
     void Checkpoint();
+    bool IsFolding() const;
+    void WaitForFolding();
     const std::string& LastError() const { return lastError_; }
 
 private:
@@ -36,12 +41,15 @@ private:
     int WriteOne(const std::string& key, const SavedValue* value);
     int Execute(const char* sql);
     void Disconnect();
+    static int CountJournalPages(void* file, sqlite3*, const char*, int pages);
 
     int lock_ = -1;
     sqlite3* database_ = nullptr;
     sqlite3_stmt* put_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;
     std::string lastError_;
+    int journalPages_ = 0;
+    std::future<void> folding_;
 };
 
 }  // namespace engine

@@ -89,6 +89,8 @@ SavedValues::OpenResult SavedValues::Open(const std::string& path) {
 
 void SavedValues::Commit() {
     if (store.changed.empty()) return;
+    // The changes of frames that pass while the journal is folded in wait, and go in together with a later frame's.
+    if (store.file && store.file->IsFolding()) return;
     if (store.isFailing && --store.commitsUntilRetry > 0) return;
 
     if (!store.file || store.file->Write(store.values, store.changed)) {
@@ -107,6 +109,7 @@ void SavedValues::Checkpoint() {
 }
 
 void SavedValues::Close() {
+    if (store.file) store.file->WaitForFolding();
     store.commitsUntilRetry = 0;
     Commit();
     store = {};

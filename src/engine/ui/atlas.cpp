@@ -1,9 +1,10 @@
 #include "engine/ui/atlas.h"
 
-#include <GLES3/gl3.h>
-
 #include <algorithm>
 #include <optional>
+
+#include "engine/core/log.h"
+#include "engine/render/gl.h"
 
 namespace engine {
 namespace {
@@ -15,17 +16,6 @@ constexpr int kFirstPageHeight = 2048, kLaterPageHeight = 1024;
 // A picture with a longer side than this gets a texture of its own.
 constexpr int kLargestShared = 700;
 
-GLuint NewTexture(int width, int height) {
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return texture;
-}
-
 // Fills from the top down: each picture goes where the lower edge of those already placed is highest up, so pictures
 // of any size pack closely however they arrive.
 struct Page {
@@ -34,7 +24,7 @@ struct Page {
         int x, y;
     };
 
-    GLuint texture;
+    gl::Texture texture;
     int height;
     std::vector<Step> edge{{0, 0}};
 
@@ -78,26 +68,49 @@ Bitmap WithRim(const Bitmap& bitmap) {
     return wider;
 }
 
-void Upload(GLuint texture, int x, int y, const Bitmap& bitmap) {
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    bitmap.pixels.data());
+void Upload(const gl::Texture& texture, int x, int y, const Bitmap& bitmap) {
+    texture.Write(x, y, bitmap.width, bitmap.height, bitmap.pixels.data());
 }
+
+Atlas* living = nullptr;
+unsigned generation = 0;
 
 }  // namespace
 
+struct Atlas::Pages {
+    std::vector<Page> shared;
+    std::vector<gl::Texture> own;
+};
+
+Atlas::Atlas() : pages_(std::make_unique<Pages>()) {
+    living = this;
+    ++generation;
+}
+
+Atlas::~Atlas() {
+    if (living == this) living = nullptr;
+}
+
+unsigned Atlas::Generation() {
+    return generation;
+}
+
 TextureRegion AddToAtlas(const Bitmap& bitmap) {
-    if (std::max(bitmap.width, bitmap.height) > kLargestShared) {
-        const GLuint texture = NewTexture(bitmap.width, bitmap.height);
-        Upload(texture, 0, 0, bitmap);
-        return {texture, {0, 1}, {1, 0}};
+    if (!living) {
+        LogError("A picture of {}x{} was drawn without an atlas", bitmap.width, bitmap.height);
+        return {};
     }
-    static std::vector<Page> pages;
+    if (std::max(bitmap.width, bitmap.height) > kLargestShared) {
+        const gl::Texture& texture = living->pages_->own.emplace_back(bitmap.width, bitmap.height);
+        Upload(texture, 0, 0, bitmap);
+        return {texture.Id(), {0, 1}, {1, 0}};
+    }
+    std::vector<Page>& pages = living->pages_->shared;
     const Bitmap padded = WithRim(bitmap);
     for (size_t i = 0;; ++i) {
         if (i == pages.size()) {
             const int height = pages.empty() ? kFirstPageHeight : kLaterPageHeight;
-            pages.push_back({NewTexture(kPageWidth, height), height});
+            pages.push_back({gl::Texture(kPageWidth, height), height});
         }
         Page& page = pages[i];
         const auto corner = page.Take(padded.width, padded.height);
@@ -105,7 +118,7 @@ TextureRegion AddToAtlas(const Bitmap& bitmap) {
         Upload(page.texture, corner->first, corner->second, padded);
         const auto onPage = [&](int x, int y) { return Vec2{float(x) / kPageWidth, float(y) / float(page.height)}; };
         const int left = corner->first + 1, top = corner->second + 1;
-        return {page.texture, onPage(left, top + bitmap.height), onPage(left + bitmap.width, top)};
+        return {page.texture.Id(), onPage(left, top + bitmap.height), onPage(left + bitmap.width, top)};
     }
 }
 

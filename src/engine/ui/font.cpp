@@ -136,6 +136,8 @@ float Advance(char32_t character) {
 
 const Glyph& GlyphOf(char32_t character) {
     static std::unordered_map<char32_t, Glyph> glyphs;
+    static unsigned atlas = 0;
+    if (atlas != Atlas::Generation()) glyphs.clear(), atlas = Atlas::Generation();
     const auto [found, isNew] = glyphs.try_emplace(character);
     if (isNew) found->second = MakeGlyph(Drawable(character));
     return found->second;

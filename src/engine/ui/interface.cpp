@@ -36,11 +36,6 @@ bool IsCentreVisible(const Placement& placement, const Box& clip) {
     return clip.Contains(centre) && placement.transform.Undo(centre);
 }
 
-Painter& ThePainter() {
-    static Painter painter;
-    return painter;
-}
-
 // How large one unit of a canvas in the world appears; 0 when the canvas is behind the camera or far out of view.
 float PixelsPerUnit(const Pose& canvas, const Camera& camera) {
     const Vec3 centre = camera.WorldToScreenPoint(canvas.position);
@@ -89,7 +84,7 @@ std::vector<ShownElement> ListShownElements() {
     return shown;
 }
 
-void DrawWorldCanvases() {
+void DrawWorldCanvases(Painter& painter) {
     const Camera* camera = Camera::Main();
     if (!camera) return;
     std::vector<CanvasElement> elements = CollectElements(Canvas::Space::World, Purpose::Drawing);
@@ -103,21 +98,21 @@ void DrawWorldCanvases() {
         for (const CanvasElement& element : elements) {
             if (element.placement.canvas->isOnTop != isOnTop) continue;
             const Pose pose = WorldPoseOf(*element.placement.canvas);
-            ThePainter().PaintInWorld(element, pose, PixelsPerUnit(pose, *camera));
+            painter.PaintInWorld(element, pose, PixelsPerUnit(pose, *camera));
         }
         (isOnTop ? glDisable : glEnable)(GL_DEPTH_TEST);
-        ThePainter().Flush(camera->ViewProjection().data());
+        painter.Flush(camera->ViewProjection().data());
     }
     glDepthMask(GL_TRUE);
 }
 
-void DrawInterface() {
+void DrawInterface(Painter& painter) {
     for (const CanvasElement& element : CollectElements(Canvas::Space::Screen, Purpose::Drawing)) {
-        ThePainter().PaintOnScreen(element);
+        painter.PaintOnScreen(element);
     }
     const float toClip[16] = {2 / Screen::Width(), 0, 0, 0, 0, 2 / Screen::Height(), 0, 0, 0, 0, 1, 0, -1, -1, 0, 1};
     glDisable(GL_DEPTH_TEST);
-    ThePainter().Flush(toClip);
+    painter.Flush(toClip);
 }
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Painter;
+
 // Hands this frame's touches to the controls.
 void DispatchTouches();
 
@@ -30,8 +32,8 @@ struct ShownElement {
 std::vector<ShownElement> ListShownElements();
 
 // Draws the canvases in the world into the scene's pass, whose depth it tests but does not write.
-void DrawWorldCanvases();
+void DrawWorldCanvases(Painter& painter);
 // Draws the screen's canvases over the bound framebuffer's viewport.
-void DrawInterface();
+void DrawInterface(Painter& painter);
 
 }  // namespace engine

@@ -35,14 +35,17 @@ void main() {
     result = vec4(mix(texel.rgb, dot(texel.rgb, vec3(0.3, 0.55, 0.15)) * vec3(0.86, 0.87, 0.97), ink.z), texel.a);
 })";
 
-struct Pipeline {
+}  // namespace
+
+struct Painter::Pipeline {
     gl::Program program{kVertexShader, kFragmentShader};
     GLint toClip = program.Uniform("toClip");
     gl::VertexArray layout;
     gl::Buffer vertices, indices;
 };
 
-}  // namespace
+Painter::Painter() : pipeline_(std::make_unique<Pipeline>()) {}
+Painter::~Painter() = default;
 
 void Painter::PaintOnScreen(const CanvasElement& element) {
     canvasPose_ = {};
@@ -134,8 +137,7 @@ void Painter::Clip(float Vec2::* axis, float limit, float side) {
 
 void Painter::Flush(const float* toClip) {
     if (batches_.empty()) return;
-    // Never destroyed: the context is gone by the time that statics are.
-    static const Pipeline& pipeline = *new Pipeline;
+    const Pipeline& pipeline = *pipeline_;
     pipeline.layout.Bind();
     pipeline.vertices.Upload(GL_ARRAY_BUFFER, vertices_);
     pipeline.indices.Upload(GL_ELEMENT_ARRAY_BUFFER, indices_);

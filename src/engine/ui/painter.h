@@ -1,7 +1,9 @@
 // Gathers the triangles of graphics and draws them in as few calls as their textures allow. Sprites and glyphs go
-// through one shader, and masks are cut out here, so neither breaks a batch.
+// through one shader, and masks are cut out here, so neither breaks a batch. Its shader and buffers belong to the GL
+// context, so the renderer owns the painter.
 #pragma once
 
+#include <memory>
 #include <span>
 
 #include "engine/ui/elements.h"
@@ -18,6 +20,10 @@ public:
     struct Corner {
         Vec2 position, uv;
     };
+
+    Painter();
+    Painter(const Painter&) = delete;
+    ~Painter();
 
     // Paints the graphics of the element's object. For a canvas in the world, `pixelsPerUnit` is how large it appears.
     void PaintOnScreen(const CanvasElement& element);
@@ -45,6 +51,8 @@ private:
         float grey;
     };
 
+    struct Pipeline;
+
     struct Batch {
         unsigned texture;
         int indexCount = 0;
@@ -53,6 +61,7 @@ private:
     void Paint(const CanvasElement& element, float canvasPixelsPerUnit);
     void Clip(float Vec2::* axis, float limit, float side);
 
+    std::unique_ptr<Pipeline> pipeline_;
     CanvasElement element_;
     Pose canvasPose_;
     float pixelsPerUnit_ = 1, canvasPixelsPerUnit_ = 1;

@@ -20,6 +20,8 @@ struct SpriteFile {
     Vec2 size;
     Edges borders;
     std::array<TextureRegion, kCopies> copies;
+    // The atlas that the copies are in.
+    unsigned atlas = 0;
 
     bool IsDrawing() const { return path.ends_with(".svg"); }
 };
@@ -108,7 +110,9 @@ std::optional<Bitmap> Decode(const SpriteFile& file, float scale) {
 }
 
 TextureRegion White() {
-    static const TextureRegion white = AddToAtlas({1, 1, {0xffffffff}});
+    static TextureRegion white;
+    static unsigned atlas = 0;
+    if (atlas != Atlas::Generation()) white = AddToAtlas({1, 1, {0xffffffff}}), atlas = Atlas::Generation();
     return white;
 }
 
@@ -141,6 +145,7 @@ TextureRegion Sprite::Region(float scale) const {
     int copy = canDouble ? 0 : 1;
     while (copy + 1 < SpriteFile::kCopies && scaleOf(copy + 1) * kTolerance >= scale) ++copy;
 
+    if (file_->atlas != Atlas::Generation()) file_->copies = {}, file_->atlas = Atlas::Generation();
     TextureRegion& region = file_->copies[copy];
     if (!region.texture) {
         const std::optional<Bitmap> bitmap = Decode(*file_, scaleOf(copy));

@@ -1,5 +1,5 @@
 // A picture, known by name: a file under sprites/ without its ending ("icons/gold"), or a country's flag ("flags/cn").
-// It is a cheap value; the picture itself is loaded into a shared texture when it is first drawn, and kept.
+// It is a cheap value; the picture itself is loaded into the atlas when it is first drawn, and kept as long as that is.
 #pragma once
 
 #include <string>

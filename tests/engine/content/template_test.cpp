@@ -1,6 +1,7 @@
 #include "engine/content/asset.h"
 #include "engine/content/files.h"
 #include "engine/scene/probe.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -28,6 +29,23 @@ TEST_F(Templates, ExtendingMergesFieldsAndChildrenAndEachCopyRefersToItself) {
     EXPECT_NE(first->other, second->other);
     EXPECT_EQ(first->GetObject().ChildCount(), 2);
     EXPECT_EQ(first->GetObject().Find("Inner")->GetComponent<Probe>()->other->number, 0);
+}
+
+// So an overlay holds only what it changes, and cannot drift from the file that it hides.
+TEST_F(Templates, AFileThatExtendsItsOwnPathStartsFromTheOneThatItHides) {
+    const TempFolder overlay;
+    std::filesystem::create_directory(overlay.File("templates"));
+    overlay.Write("templates/Layered.json", R"({"components": {"Probe": {"number": 1, "words": ["a"]}},
+        "children": [{"name": "Inner", "active": false}]})");
+    AddContentOverlay(overlay.Path());
+    SetContentText(
+        "templates/Layered.json",
+        R"({"extends": "Layered", "components": {"Probe": {"number": 2}}, "overrides": {"Inner": {"active": true}}})");
+
+    const Handle<Probe> layered = Template<Probe>("Layered").Instantiate();
+    EXPECT_EQ(layered->number, 2);
+    EXPECT_THAT(layered->words, ElementsAre("a"));
+    EXPECT_TRUE(layered->GetObject().Find("Inner")->IsShown());
 }
 
 struct Counted {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "desktop/window.h"
+#include "engine/render/renderer.h"
+#include "support/scene_test.h"
 
 namespace engine {
 namespace {
@@ -38,6 +40,36 @@ TEST(Atlas, PicturesOfMixedSizesPackCloselyAndApart) {
             const bool isApart = one.left >= other.right + 2 || other.left >= one.right + 2 ||
                                  one.top >= other.bottom + 2 || other.top >= one.bottom + 2;
             ASSERT_TRUE(isApart) << "pictures " << j << " and " << i << " overlap";
+        }
+    }
+}
+
+// The atlas belongs to its GL context: a second window in the same process, whose textures get the names of the
+// first's, still draws its sprites and glyphs and not whatever else goes by those names.
+class AtlasWindows : public SceneTest {};
+
+TEST_F(AtlasWindows, ASecondContextDrawsItsOwnTextAndSprites) {
+    Spawn(R"({"components": {"Canvas": {}}, "children": [
+        {"components": {"Rect": {"anchor": "stretch"}, "Image": {"color": "#2040c0"}}},
+        {"components": {"Rect": {"size": [1000, 600]}, "Text": {"text": "字王", "fontSize": 420}}}]})");
+    std::vector<uint8_t> first;
+    for (int window = 0; window < 2; ++window) {
+        std::string problem;
+        const auto opened = desktop::Window::OpenOffscreen({270, 480}, problem);
+        ASSERT_TRUE(opened) << problem;
+        opened->Draw();
+        const std::vector<uint8_t> pixels = Renderer::ReadPixels({10, 165, 250, 150});
+        if (window == 0) {
+            int ink = 0, paper = 0;
+            for (size_t i = 0; i < pixels.size(); i += 4) {
+                ink += pixels[i] > 240 && pixels[i + 1] > 240 && pixels[i + 2] > 240;
+                paper += pixels[i] == 0x20 && pixels[i + 1] == 0x40 && pixels[i + 2] == 0xc0;
+            }
+            EXPECT_GT(ink, 2000);
+            EXPECT_GT(paper, 10000);
+            first = pixels;
+        } else {
+            EXPECT_TRUE(pixels == first) << "the second window draws another picture";
         }
     }
 }

@@ -268,8 +268,18 @@ TEST_F(Skills, AWebFliesAtItsTargetAndSlowsUntilItIsLeftOrHidden) {
     EXPECT_FLOAT_EQ(swingSpeed(), usualSwingSpeed);
     moveTo({20, 0, 20});
     EXPECT_EQ(player->characterEffect.slow, WebGround::kSlow);
-    FindInScene<WebGround>()->GetObject().SetActive(false);
+    Object& web = FindInScene<WebGround>()->GetObject();
+    web.SetActive(false);
     EXPECT_EQ(player->characterEffect.slow, 1);
+
+    // Whoever is gone from the web is skipped when it goes.
+    web.SetActive(true);
+    Step(2);
+    EXPECT_EQ(player->characterEffect.slow, WebGround::kSlow);
+    DestroyNow(&player->GetObject());
+    web.SetActive(false);
+    Destroy(web);
+    Step();
 }
 
 TEST_F(Skills, AFireTrailBurnsOnAfterItsBossAndThenGoes) {

@@ -24,9 +24,9 @@ TEST_F(Texts, PlaceholdersAreFilledAndParametersStayLiteral) {
 }
 
 TEST(NumberFormat, Shortens) {
-    const std::pair<float, const char*> cases[] = {{999.7f, "999"},  {1000, "1.0K"},      {1250, "1.3K"},
-                                                   {12345, "12.3K"}, {999999, "1000.0K"}, {1234567, "1.2M"},
-                                                   {2e9f, "2.0B"},   {-12, "0"},          {0.5f, "0"}};
+    const std::pair<float, const char*> cases[] = {
+        {999.7f, "999"},     {1000, "1.0K"},    {1250, "1.3K"}, {1050, "1.0K"}, {12345, "12.3K"},
+        {999999, "1000.0K"}, {1234567, "1.2M"}, {2e9f, "2.0B"}, {-12, "0"},     {0.5f, "0"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(KiloFormat(number), text);
     EXPECT_EQ(KiloFormat(-12000, true), "-12000");
     EXPECT_EQ(KiloFormatWithoutDot(9999), "10.0K");

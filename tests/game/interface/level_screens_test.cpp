@@ -163,6 +163,28 @@ TEST_F(LevelScreens, NearerDamageNumbersAreDrawnOverFartherOnes) {
     EXPECT_EQ(drawn, "3412");
 }
 
+// Hits that land on one character in quick succession burst out around it, each clear of the one before, instead of
+// rising in a column.
+TEST_F(LevelScreens, DamageNumbersOnOneCharacterScatterAroundIt) {
+    EnterLevel(1);
+    UICharacters& layer = *UICharacters::instance;
+    for (int hit = 0; hit < 6; ++hit) {
+        layer.SetDamage(hit, Player::Instance, true);
+        Step(2);
+    }
+    std::map<std::string, float> across;
+    for (const Handle<Object>& child : layer.GetObject().Children()) {
+        if (child->IsActive() && child->GetComponent<DamageNumber>())
+            across[child->GetComponent<Text>()->text] = ScreenCentre(*child).x / Screen::UnitScale();
+    }
+    ASSERT_EQ(across.size(), 6u);
+    for (int hit = 1; hit < 6; ++hit) {
+        const float step = std::abs(across[std::to_string(hit)] - across[std::to_string(hit - 1)]);
+        EXPECT_GT(step, 50) << hit;
+        EXPECT_LT(std::abs(across[std::to_string(hit)] - across["0"]), 120) << hit;
+    }
+}
+
 struct Defeat {
     const char* name;
     const char* lines;

@@ -8,8 +8,8 @@ namespace {
 std::string Shortened(double value, bool isNegative) {
     const double whole = isNegative || value > 0 ? std::floor(value) : 0;
     for (const auto& [unit, suffix] : {std::pair{1e9f, 'B'}, {1e6f, 'M'}, {1e3f, 'K'}}) {
-        // Halves round up, which formatting alone would not do.
-        if (whole >= unit) return fmt::format("{:.1f}{}", std::round(whole * 10 / unit) / 10, suffix);
+        // The share is a float, so 1050 shows as 1.0K. Its halves round up, which formatting alone would not do.
+        if (whole >= unit) return fmt::format("{:.1f}{}", std::round(double(float(whole) / unit) * 10) / 10, suffix);
     }
     return fmt::format("{:.0f}", whole + 0.0);
 }

@@ -205,12 +205,15 @@ TEST_F(Companions, AWalkingPetWithoutItsAgentOnlyStopsWalking) {
     StepSeconds(0.5f);
     PetWalkMovementSystem& legs = *pet->petMovementSystem.As<PetWalkMovementSystem>();
     const Animator& animator = *pet->animationSystemBase->animator;
-    legs.Move(pet->Position() + Vec3{20, 0, 0}, 1);
+    // So far behind the hero that its own steps keep it walking too, wherever it happened to stand.
+    const Vec3 hero = Player::Instance->Position();
+    legs.agent->Warp(hero + Vec3{8, 0, 0});
+    legs.Move(hero, 1);
     Step();
     EXPECT_TRUE(animator.GetBool(AnimationKey::Walk));
 
     DestroyNow(legs.agent.Get());
-    legs.Move(pet->Position() + Vec3{20, 0, 0}, 1);
+    legs.Move(hero, 1);
     EXPECT_FALSE(animator.GetBool(AnimationKey::Walk));
 }
 

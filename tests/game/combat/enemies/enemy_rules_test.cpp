@@ -122,6 +122,17 @@ TEST_F(Enemies, ABossKilledWhereNoMansionIsCurrentMarksNoMansion) {
     LevelManagerBase::Instance->currentMansion = mansion;
 }
 
+TEST_F(Enemies, ABossTakesItsSummonsAlongHoweverStrongTheyHaveGrown) {
+    const Handle boss(Summon("necromencerBoss", 20).As<Boss>());
+    // A summon of a late island has hundreds of thousands of health.
+    const Handle<EnemyBase> summon = Summon("skeleton", 15);
+    summon->healthSystemBase->SetHealth(summon->characterStats.health = 5e5f);
+    boss->summons.push_back(summon);
+    Kill(*boss);
+    Step();
+    EXPECT_FALSE(summon);
+}
+
 TEST_F(Enemies, ASpawnerInARoomWithoutATableMakesNobody) {
     const Asset<LevelData> shipped = std::exchange(room->areaData, nullptr);
     const size_t before = EnemyHolderBase::instance->Enemies.size();
@@ -230,16 +241,23 @@ TEST_F(Enemies, AMindFlayerTeleportsWhenHitAlsoAfterATeleportWasCutShort) {
 }
 
 TEST_F(Enemies, AThiefIsImmortalUntilItHasStolenAndGivesTheSoulsBack) {
-    DataManager::SetSoul(100);
-    const Handle<EnemyBase> thief = Summon("thiefGoblin");
-    const float prize = thief->soulBase;
-    Kill(*thief);
-    ASSERT_TRUE(StepUntil([] { return DataManager::Soul() == 50; }, 5));
-    StepSeconds(4);
-    EXPECT_EQ(wounds.size(), 1u);
-    Kill(*thief);
-    StepSeconds(3);
-    EXPECT_EQ(DataManager::Soul(), 100 + 2 * prize);
+    // One that no spawner made (a summon) runs where it likes.
+    for (const bool hasHome : {true, false}) {
+        DataManager::SetSoul(100);
+        wounds.clear();
+        const Handle<EnemyBase> thief = Summon("thiefGoblin");
+        if (!hasHome) thief->currentEnemySpawner = nullptr;
+        const float prize = thief->soulBase;
+        Kill(*thief);
+        ASSERT_TRUE(StepUntil([] { return DataManager::Soul() == 50; }, 5)) << hasHome;
+        const float caughtAt = Distance(thief->Position(), Player::Instance->Position());
+        StepSeconds(4);
+        EXPECT_EQ(wounds.size(), 1u) << hasHome;
+        if (!hasHome) EXPECT_GT(Distance(thief->Position(), Player::Instance->Position()), caughtAt + 3);
+        Kill(*thief);
+        StepSeconds(3);
+        EXPECT_EQ(DataManager::Soul(), 100 + 2 * prize) << hasHome;
+    }
 }
 
 TEST_F(Enemies, BossesKeepTheirRhythm) {
