@@ -33,12 +33,15 @@ TEST_F(Adventurer, ClearsARoomWhoseEnemiesStandOutsideIt) {
     const auto& rooms = Mansion::instance->mansionRooms;
     const auto second = std::ranges::find(rooms, "Room2", &MansionRoom::roomName);
     ASSERT_NE(second, rooms.end());
-    for (RoomDoor* door : FindAllInScene<RoomDoor>()) {
-        if (door->mansionRoom == first) door->Open();
-    }
     const Vec3 beyond = (*second)->mansionTriggerArea->Position();
+    Vec3 doorway;
+    for (RoomDoor* door : FindAllInScene<RoomDoor>()) {
+        if (door->mansionRoom != first) continue;
+        door->Open();
+        doorway = door->Position().Flat() + (beyond - door->Position()).Flat().Normalized();
+    }
     for (EnemyBase* enemy : first->characters) enemy->movementSystemBase->agent->Warp(beyond);
-    Player::Instance->playerAgent->agent->Warp({-7.3f, 0, 86.5f});
+    Player::Instance->playerAgent->agent->Warp(doorway);
 
     Play("autoplay until saved IsRoomClear_Room1_19 = 1 within 120");
 }
