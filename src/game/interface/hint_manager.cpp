@@ -46,8 +46,9 @@ bool HintManager::SetHint(Text& text) {
 }
 
 std::string_view HintManager::BlacksmithHint() {
-    const int worn = DataManager::ArmorLevel() + DataManager::HelmetLevel() + DataManager::BootsLevel();
-    return worn > 3 * DataManager::SwordLevel() ? "revive_hint_weapon" : "revive_hint_armor";
+    // In wide numbers, for a save with absurd levels.
+    const int64_t worn = int64_t(DataManager::ArmorLevel()) + DataManager::HelmetLevel() + DataManager::BootsLevel();
+    return worn > 3 * int64_t(DataManager::SwordLevel()) ? "revive_hint_weapon" : "revive_hint_armor";
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/services/level_end_upl_event_data.h"
 
+#include <limits>
+
 #include "engine/storage/saved_values.h"
 #include "game/foundation/saves/data_manager.h"
 #include "game/services/ad_config_data.h"
@@ -17,7 +19,8 @@ void LevelEndUplEventData::ReportLevelEnd(bool isSuccess, float duration, int le
     record.kill_num = EventName::Text(record.kill_num_Count);
     record.levelprogress = EventName::Text(levelProgress);
     UplEventConstTable::CompLevel(record);
-    SetCurLevelFailCount(isSuccess ? 0 : CurLevelFailCount() + 1);
+    // A damaged save's count stops at the largest.
+    SetCurLevelFailCount(isSuccess ? 0 : std::min(CurLevelFailCount(), std::numeric_limits<int>::max() - 1) + 1);
     kill_numClear();
 }
 

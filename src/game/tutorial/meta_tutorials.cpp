@@ -3,6 +3,7 @@
 #include "engine/ui/widgets.h"
 #include "game/foundation/saves/data_manager.h"
 #include "game/foundation/utilities/singleton.h"
+#include "game/meta/arena/ui_meta_pvp.h"
 #include "game/meta/goals/achievement_manager.h"
 #include "game/meta/goals/ui_achievement_controller.h"
 #include "game/meta/goals/ui_daily_task_controller.h"
@@ -117,7 +118,8 @@ void UIMetaPVPTutorial::Describe(Fields& fields) {
 }
 
 void UIMetaPVPTutorial::FirstFrameStep() {
-    if (!DataManager::IsPVPBefore() && DataManager::CurrentLevel() == kFirstArenaLevel &&
+    // A save that has lost its flag may still hold the visit, and the hand must not lead to a shut arena.
+    if (!DataManager::IsPVPBefore() && DataManager::CurrentLevel() == kFirstArenaLevel && UIMetaPVP::IsOpen() &&
         !MetaTutorialManager::instance->isTutorialActive) {
         BeginTutorial();
     }

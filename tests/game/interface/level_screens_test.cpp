@@ -217,6 +217,11 @@ TEST_F(LevelScreens, TheBlacksmithTipNamesWhatLagsBehind) {
     EXPECT_EQ(HintManager::BlacksmithHint(), "revive_hint_weapon");
     DataManager::SetSwordLevel(3);
     EXPECT_EQ(HintManager::BlacksmithHint(), "revive_hint_armor");
+    // A damaged save's levels, as large as a saved value may be.
+    for (const ItemType item : {ItemType::armor, ItemType::helmet, ItemType::boots, ItemType::sword}) {
+        DataManager::SetItemLevel(item, std::numeric_limits<int>::max());
+    }
+    EXPECT_EQ(HintManager::BlacksmithHint(), "revive_hint_armor");
 }
 
 TEST_F(LevelScreens, TheFreeUnlockKeepsItsFirstOfferAndAFailedAdShowsTheNotice) {

@@ -38,6 +38,10 @@ TEST_F(Analytics, TheLevelEndReportCountsEarlierFailuresAndKills) {
                             "rewards_coin__ABT_abc", "gt_end_play_lv:3_success", "duration_60_kill_num_2",
                             "levelprogress_4_failTimes_1", "rewards_coin_90_ABT_abc"));
     EXPECT_EQ(LevelEndUplEventData::CurLevelFailCount(), 0);
+
+    SavedValues::SetInt("_CurLevelFailCountKey", std::numeric_limits<int>::max());
+    LevelEndUplEventData::ReportLevelEnd(false, 1, 4);
+    EXPECT_EQ(LevelEndUplEventData::CurLevelFailCount(), std::numeric_limits<int>::max());
 }
 
 TEST_F(Analytics, NothingIsSentAfterARefusal) {

@@ -323,6 +323,22 @@ TEST_F(Tutorial, TheTaskLessonLeadsToWhateverCanBeClaimedOrEndsUnlearnt) {
     Play("expect saved IsAnyTaskClaimedBefore = 1 \n expect saved Currency > 0");
 }
 
+// A save that has lost the flag of the first visit, but not when it was.
+TEST_F(Tutorial, TheArenaLessonNeverLeadsToAShutArena) {
+    Play(R"(
+        set PlayerLevel int 2
+        set MaxOpenedMapXyz int 2
+        set IsAnyTaskClaimedBefore int 1
+        set LastPVPLevel int 2)");
+    Launch("MetaScene");
+    Play(R"(
+        wait 1
+        expect hidden Hand
+        expect shown ArenaLock
+        tap StartButton
+        until scene GameScene within 5)");
+}
+
 TEST_F(Tutorial, TheFirstHelperKeeperWalksInAndOnlyHisFreeHireLetsThePlayerOut) {
     Forget({"IsHelperTutorialDone", "IsHelperNarrativeDone"});
     EnterLevel(3);

@@ -158,13 +158,14 @@ void Adventurer::Leave() {
 
 void Adventurer::Fight(const MansionRoom& room) {
     intent_ = "clearing " + room.roomName;
+    // A room's enemies may have chased him out of it, where they stand still and count for it until they fall. Its
+    // doorway is then no place to wait: he steps in and out of the room there, and they never come.
     const EnemyBase* nearest = nullptr;
-    if (Player::Instance->currentMansionRoom == &room) {
-        for (const EnemyBase* enemy : room.characters) {
-            if (enemy && (!nearest || DistanceFromPlayer(*enemy) < DistanceFromPlayer(*nearest))) nearest = enemy;
-        }
+    for (const EnemyBase* enemy : room.characters) {
+        if (enemy && (!nearest || DistanceFromPlayer(*enemy) < DistanceFromPlayer(*nearest))) nearest = enemy;
     }
-    if (nearest) return Attack(*nearest);
+    const bool isInside = Player::Instance->currentMansionRoom == &room;
+    if (nearest && (isInside || CanReach(*nearest))) return Attack(*nearest);
     fingers_.WalkTo(room.mansionTriggerArea->Position());
 }
 

@@ -54,11 +54,14 @@ void UIMetaPVP::FirstFrameStep() {
     btn_play->OnClick.Subscribe(this, &UIMetaPVP::EnterArena);
 }
 
+bool UIMetaPVP::IsOpen() {
+    return DataManager::CurrentLevel() >= DataManager::LastPVPLevel() + kLevelsBetweenVisits;
+}
+
 void UIMetaPVP::ApplyLock() {
-    const int opensAt = DataManager::LastPVPLevel() + kLevelsBetweenVisits;
-    if (DataManager::CurrentLevel() >= opensAt) return;
+    if (IsOpen()) return;
     group_lock->SetActive(true);
-    txt_lock->text = Localize("arena_unlock_level", opensAt + 1);
+    txt_lock->text = Localize("arena_unlock_level", DataManager::LastPVPLevel() + kLevelsBetweenVisits + 1);
     btn_openPVPPanel->SetEnabled(false);
     // A tutorial that ends switches every button on again.
     btn_openPVPPanel->interactable = false;

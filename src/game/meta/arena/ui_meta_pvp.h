@@ -16,6 +16,9 @@ public:
     void CreationStep() override;
     void FirstFrameStep() override;
 
+    // The arena is shut for a few levels after each visit.
+    static bool IsOpen();
+
     // A blank name gives way to the default one.
     void OnNameInputChanged();
 
