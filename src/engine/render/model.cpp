@@ -57,7 +57,7 @@ struct ModelAsset::Entry {
     // may be taken for another's.
     bool IsScenery() const {
         return data && data->clips.empty() && data->bones.empty() &&
-               data->mesh.vertices.size() >= kLeastSceneryVertices && partialMeshes.empty();
+               (isWithoutVertices || data->mesh.vertices.size() >= kLeastSceneryVertices) && partialMeshes.empty();
     }
 
     // Islands' grounds have a hundred thousand; the largest props a few thousand.
@@ -65,6 +65,8 @@ struct ModelAsset::Entry {
 
     std::string name;
     std::optional<ModelData> data;
+    // Its mesh has only parts and bounds: the rest is on the graphics side.
+    bool isWithoutVertices = false;
     std::map<std::vector<std::string>, Mesh> partialMeshes;
 };
 
@@ -80,7 +82,10 @@ void ModelAsset::LetGoOfUnusedScenery() {
     std::set<const Entry*> named;
     for (const Handle<Model>& model : FindAllInScene<Model>(true)) named.insert(model->model.entry_);
     for (auto& [name, entry] : Entry::All()) {
-        if (entry.IsScenery() && !named.contains(&entry)) entry.data.reset();
+        if (entry.IsScenery() && !named.contains(&entry)) {
+            entry.data.reset();
+            entry.isWithoutVertices = false;
+        }
     }
 }
 
@@ -96,7 +101,11 @@ bool ModelAsset::IsLoaded() const {
 const ModelData& ModelAsset::Data() const {
     static const ModelData kNone;
     if (!entry_) return kNone;
-    if (!entry_->data) entry_->data = ModelData::Load(PathOf(entry_->name));
+    // Loading into the same place keeps the mesh where those who drew it know it.
+    if (!entry_->data || entry_->isWithoutVertices) {
+        entry_->data = ModelData::Load(PathOf(entry_->name));
+        entry_->isWithoutVertices = false;
+    }
     return *entry_->data;
 }
 
@@ -105,6 +114,19 @@ const Mesh& ModelAsset::MeshWithout(const std::vector<std::string>& nodes) const
     const auto [found, isNew] = entry_->partialMeshes.try_emplace(nodes);
     if (isNew) found->second = CopyWithout(Data(), nodes);
     return found->second;
+}
+
+void ModelAsset::LetGoOfVertices() const {
+    if (!entry_ || !entry_->IsScenery() || entry_->isWithoutVertices) return;
+    Mesh& mesh = entry_->data->mesh;
+    std::vector<Mesh::Vertex>().swap(mesh.vertices);
+    std::vector<uint32_t>().swap(mesh.indices);
+    std::vector<int>().swap(mesh.nodes);
+    entry_->isWithoutVertices = true;
+}
+
+const Mesh* ModelAsset::MeshWithoutVertices() const {
+    return entry_ && entry_->isWithoutVertices ? &entry_->data->mesh : nullptr;
 }
 
 void ReadValue(const Source& source, ModelAsset& field) {

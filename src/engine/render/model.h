@@ -38,6 +38,11 @@ public:
     const ModelData& Data() const;
     // Its triangles, less those of some nodes and of all below them.
     const Mesh& MeshWithout(const std::vector<std::string>& nodes) const;
+    // For large still models, once they stay uploaded: keeps the parts and bounds of the mesh, and lets go of its
+    // vertices and indices, which an island's ground has megabytes of. Whatever asks for its data reads it again.
+    void LetGoOfVertices() const;
+    // The whole mesh, with parts and bounds alone, after `LetGoOfVertices`; otherwise null.
+    const Mesh* MeshWithoutVertices() const;
 
 private:
     struct Entry;

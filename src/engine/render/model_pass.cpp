@@ -71,16 +71,25 @@ ModelPass::ModelPass()
 
 void ModelPass::Gather(const View& view, QuadBatch& quads) {
     scenery_.clear();
+    sceneryModels_.clear();
     posed_.clear();
     for (const Model* model : Model::Live()) {
         const Pose& pose = model->GetObject().WorldPose();
         if (!model->model || model->color.a <= 0 || pose.scale.x * pose.scale.y * pose.scale.z == 0) continue;
-        const Mesh& mesh = model->model.MeshWithout(model->HiddenNodes());
-        if (mesh.indices.empty()) continue;
         const Affine placing(pose);
         const Paint paint{model->tint, model->color, model->FlashColor()};
+        // Scenery that stays uploaded needs no vertices to be drawn again; anything else reads them back.
+        const Mesh* uploaded = model->HiddenNodes().empty() ? model->model.MeshWithoutVertices() : nullptr;
+        if (uploaded && paint.color.a >= 1) {
+            scenery_.push_back({uploaded, nullptr, placing, paint});
+            sceneryModels_.push_back(model);
+            continue;
+        }
+        const Mesh& mesh = model->model.MeshWithout(model->HiddenNodes());
+        if (mesh.indices.empty()) continue;
         if (IsScenery(mesh) && paint.color.a >= 1) {
             scenery_.push_back({&mesh, nullptr, placing, paint});
+            sceneryModels_.push_back(model);
             continue;
         }
         const Vec3 reach = Vec3::One() * (mesh.bindings.empty() ? 0 : mesh.bounds.Size().Length() * kClipReach);
@@ -94,12 +103,22 @@ void ModelPass::Gather(const View& view, QuadBatch& quads) {
     std::erase_if(uploaded_, [this](const auto& entry) {
         return std::ranges::count(scenery_, entry.first, &PlacedMesh::mesh) == 0;
     });
-    for (PlacedMesh& placed : scenery_) placed.buffers = &BuffersOf(*placed.mesh);
+    for (size_t i = 0; i < scenery_.size(); ++i) {
+        scenery_[i].buffers = &BuffersOf(*sceneryModels_[i], *scenery_[i].mesh);
+    }
 }
 
-const MeshBuffers& ModelPass::BuffersOf(const Mesh& mesh) {
+const MeshBuffers& ModelPass::BuffersOf(const Model& model, const Mesh& mesh) {
     const auto [found, isNew] = uploaded_.try_emplace(&mesh);
-    if (isNew) found->second.Upload(mesh.vertices, mesh.indices, GL_STATIC_DRAW);
+    if (!isNew) return found->second;
+    // Another pass may have let go of the vertices; asking for the data reads them back into the same mesh.
+    const ModelAsset& asset = model.model;
+    if (&mesh == asset.MeshWithoutVertices()) asset.Data();
+    found->second.Upload(mesh.vertices, mesh.indices, GL_STATIC_DRAW);
+    // Unless a faded copy of it is still to be posed.
+    if (&mesh == &asset.Data().mesh && std::ranges::count(posed_, &mesh, &Posed::mesh) == 0) {
+        asset.LetGoOfVertices();
+    }
     return found->second;
 }
 

@@ -41,7 +41,7 @@ private:
     };
 
     void AddToBatch(const Model& model, const Mesh& mesh, const Affine& placing, const Paint& paint);
-    const MeshBuffers& BuffersOf(const Mesh& mesh);
+    const MeshBuffers& BuffersOf(const Model& model, const Mesh& mesh);
     void DrawScenery(const View& view, const gl::Program& program, Mesh::Surface surface) const;
 
     gl::Program batchProgram_, sceneryProgram_, liquidProgram_, outlineProgram_;
@@ -49,6 +49,8 @@ private:
     GroundShadows shadows_;
     std::map<const Mesh*, MeshBuffers> uploaded_;
     std::vector<PlacedMesh> scenery_;
+    // Parallel to `scenery_`.
+    std::vector<const Model*> sceneryModels_;
     std::vector<Posed> posed_;
     // Scratch space for posing one model.
     std::vector<Pose> poses_;

@@ -76,6 +76,35 @@ TEST_F(Rendering, AGroundThatNoModelNamesIsLetGoAtASceneChange) {
     EXPECT_FALSE(ground.Data().mesh.indices.empty());
 }
 
+TEST_F(Rendering, AnUploadedGroundKeepsNoVerticesYetIsDrawnAndReadAsBefore) {
+    std::string problem;
+    const auto window = desktop::Window::OpenOffscreen({270, 480}, problem);
+    ASSERT_TRUE(window) << problem;
+    const auto triangles = [&] {
+        window->Draw();
+        return window->GetRenderer().LastFigures().triangles;
+    };
+    Model& ground = *Spawn(R"({"components": {"Model": {"model": "places/Tutorial"}}})").GetComponent<Model>();
+    const size_t vertices = ground.model.Data().mesh.vertices.size();
+
+    // The first frame also paints the ground's shadows.
+    triangles();
+    ASSERT_NE(ground.model.MeshWithoutVertices(), nullptr);
+    EXPECT_TRUE(ground.model.MeshWithoutVertices()->vertices.empty());
+    const int drawn = triangles();
+    ASSERT_GT(drawn, 0);
+
+    // Faded, it is posed with the figures, which reads its vertices back.
+    ground.SetAlpha(0.5f);
+    EXPECT_GT(triangles(), 0);
+    EXPECT_EQ(ground.model.MeshWithoutVertices(), nullptr);
+    ground.SetAlpha(1);
+    triangles();
+    EXPECT_EQ(triangles(), drawn);
+    EXPECT_EQ(ground.model.Data().mesh.vertices.size(), vertices);
+    EXPECT_EQ(ground.model.MeshWithoutVertices(), nullptr);
+}
+
 TEST_F(Rendering, ThingsAreDrawnWhereTheCameraSaysAndOnlyWhenSeen) {
     std::string problem;
     const auto window = desktop::Window::OpenOffscreen({270, 480}, problem);
