@@ -40,6 +40,12 @@ float DistanceFromPlayer(const Component& thing) {
     return Distance(thing.Position().Flat(), Player::Instance->Position().Flat());
 }
 
+bool IsWithinReach(const Component& enemy) {
+    const auto inReach = Player::Instance->effectRange->GetList();
+    const bool isHitting = std::ranges::any_of(inReach, [&](const Component* other) { return other == &enemy; });
+    return isHitting || DistanceFromPlayer(enemy) < kSwordsLength;
+}
+
 bool CanReach(const Component& thing) {
     return !PlayersPathTo(thing.Position()).empty();
 }
@@ -164,15 +170,16 @@ void Adventurer::Fight(const MansionRoom& room) {
     for (const EnemyBase* enemy : room.characters) {
         if (enemy && (!nearest || DistanceFromPlayer(*enemy) < DistanceFromPlayer(*nearest))) nearest = enemy;
     }
-    const bool isInside = Player::Instance->currentMansionRoom == &room;
-    if (nearest && (isInside || CanReach(*nearest))) return Attack(*nearest);
+    const MansionRoom* standingIn = Player::Instance->currentMansionRoom;
+    if (nearest && (standingIn == &room || CanReach(*nearest))) {
+        // Out of every room, on a bridge between two, he strikes nobody: there he does not wait, but goes on in.
+        if (standingIn || !IsWithinReach(*nearest)) return Attack(*nearest);
+    }
     fingers_.WalkTo(room.mansionTriggerArea->Position());
 }
 
 void Adventurer::Attack(const Component& enemy) {
-    const auto inReach = Player::Instance->effectRange->GetList();
-    const bool isHitting = std::ranges::any_of(inReach, [&](const Component* other) { return other == &enemy; });
-    if (isHitting || DistanceFromPlayer(enemy) < kSwordsLength) {
+    if (IsWithinReach(enemy)) {
         fingers_.Rest();
     } else {
         fingers_.WalkTo(enemy.Position());
