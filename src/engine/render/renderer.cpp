@@ -27,8 +27,8 @@ struct Renderer::Passes {
         models.FillBatch(view);
         GatherEffects(view, quads, models.Batch());
         quads.Upload();
+        // A second flush here gains as little, and leaves more of the frame waiting in memory at a time.
         models.DrawFigures();
-        glFlush();
         models.DrawOutlines();
 
         glDepthMask(GL_FALSE);
