@@ -1,10 +1,12 @@
 #include "engine/storage/saved_values.h"
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "engine/storage/save_file.h"
 #include "support/scene_test.h"
@@ -95,6 +97,40 @@ TEST_F(SavedValuesTest, TriesAgainAfterAFullDisk) {
     SaveFile::Values values;
     SaveFile().Open(folder.File("copy.db"), values);
     EXPECT_EQ(values["gold"], SavedValue(10));
+}
+
+TEST_F(SavedValuesTest, RebuildsAnOlderFileAndKeepsItsJournalSmall) {
+    // A file of SQLite's usual pages, as the game wrote them before.
+    sqlite3* older = nullptr;
+    sqlite3_open(folder.File("save.db").c_str(), &older);
+    sqlite3_exec(older, R"(
+        PRAGMA page_size = 4096;
+        PRAGMA journal_mode = WAL;
+        CREATE TABLE saved (key TEXT PRIMARY KEY, value) WITHOUT ROWID;
+        INSERT INTO saved VALUES ('gold', 12);
+    )",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(older);
+
+    ASSERT_EQ(Reopen(), Opening::Opened);
+    EXPECT_EQ(SavedValues::GetInt("gold"), 12);
+    // The file's header holds its page size, big-endian, at byte 16.
+    const std::string header = folder.Read("save.db").substr(16, 2);
+    EXPECT_EQ(uint8_t(header[0]) << 8 | uint8_t(header[1]), 512);
+
+    // Four boosts that run for a minute write their timers every frame.
+    constexpr int kFrames = 60 * Time::kFramesPerSecond;
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        for (const char* timer : {"CurrentTime_attack_up", "CurrentTime_speed_up", "CurrentTime_soul_earning_up",
+                                  "CurrentTime_unlimited_soul_pack"}) {
+            SavedValues::SetFloat(timer, float(frame));
+        }
+        SavedValues::Commit();
+    }
+    EXPECT_LT(std::filesystem::file_size(folder.File("save.db-wal")), 300'000u);
+    ASSERT_EQ(Reopen(), Opening::Opened);
+    EXPECT_EQ(SavedValues::GetFloat("CurrentTime_speed_up"), float(kFrames));
+    EXPECT_EQ(SavedValues::GetInt("gold"), 12);
 }
 
 TEST_F(SavedValuesTest, AKilledWriterLeavesWholeFramesOnly) {

@@ -18,13 +18,24 @@ namespace {
 namespace fs = std::filesystem;
 using Opening = SavedValues::Opening;
 
-// Checkpoints are placed at scene changes; SQLite makes its own only when a scene has written this much (16 MB).
+// A commit puts every page that it changes into the journal, and a running boost changes its timer every frame: small
+// pages keep that to about half a kilobyte a frame. Folding the journal back into the file waits for the disk in
+// proportion to what it holds, so SQLite does it every 500 pages (a few seconds of a fight, about 3 ms here), and each
+// scene change does it too.
+constexpr int kPageBytes = 512;
 constexpr const char* kSetUp = R"(
     PRAGMA locking_mode = EXCLUSIVE;
+    PRAGMA page_size = 512;
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = NORMAL;
-    PRAGMA wal_autocheckpoint = 4000;
+    PRAGMA wal_autocheckpoint = 500;
     CREATE TABLE IF NOT EXISTS saved (key TEXT PRIMARY KEY, value) WITHOUT ROWID;
+)";
+// A file of larger pages is rebuilt once; should that fail (a full disk), it goes on as it is.
+constexpr const char* kRebuild = R"(
+    PRAGMA journal_mode = DELETE;
+    PRAGMA page_size = 512;
+    VACUUM;
 )";
 
 // A full disk or a missing permission is no reason to give up on a file.
@@ -80,6 +91,10 @@ SavedValues::OpenResult SaveFile::Open(const std::string& path, Values& values) 
 int SaveFile::Connect(const std::string& path, Values& values) {
     int code = sqlite3_open(path.c_str(), &database_);
     if (code == SQLITE_OK) code = Execute(kSetUp);
+    if (code == SQLITE_OK && PageSize() != kPageBytes) {
+        Execute(kRebuild);
+        code = Execute("PRAGMA journal_mode = WAL");
+    }
     if (code == SQLITE_OK) code = sqlite3_prepare_v2(database_, "REPLACE INTO saved VALUES (?, ?)", -1, &put_, nullptr);
     if (code == SQLITE_OK)
         code = sqlite3_prepare_v2(database_, "DELETE FROM saved WHERE key = ?", -1, &erase_, nullptr);
@@ -136,6 +151,17 @@ int SaveFile::WriteOne(const std::string& key, const SavedValue* value) {
 
 void SaveFile::Checkpoint() {
     sqlite3_wal_checkpoint_v2(database_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+int SaveFile::PageSize() {
+    sqlite3_stmt* row = nullptr;
+    int bytes = 0;
+    if (sqlite3_prepare_v2(database_, "PRAGMA page_size", -1, &row, nullptr) == SQLITE_OK &&
+        sqlite3_step(row) == SQLITE_ROW) {
+        bytes = sqlite3_column_int(row, 0);
+    }
+    sqlite3_finalize(row);
+    return bytes;
 }
 
 int SaveFile::Execute(const char* sql) {

@@ -35,6 +35,7 @@ private:
     int Read(Values& values);
     int WriteOne(const std::string& key, const SavedValue* value);
     int Execute(const char* sql);
+    int PageSize();
     void Disconnect();
 
     int lock_ = -1;
