@@ -100,9 +100,10 @@ TEST_F(SavedValuesTest, TriesAgainAfterAFullDisk) {
 }
 
 TEST_F(SavedValuesTest, RebuildsAnOlderFileAndKeepsItsJournalSmall) {
-    // A file of SQLite's usual pages, as the game wrote them before.
+    // A file of SQLite's usual pages, as the game wrote them before, with its last value still in the journal.
     sqlite3* older = nullptr;
     sqlite3_open(folder.File("save.db").c_str(), &older);
+    sqlite3_db_config(older, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_exec(older, R"(
         PRAGMA page_size = 4096;
         PRAGMA journal_mode = WAL;
@@ -111,6 +112,7 @@ TEST_F(SavedValuesTest, RebuildsAnOlderFileAndKeepsItsJournalSmall) {
     )",
                  nullptr, nullptr, nullptr);
     sqlite3_close(older);
+    ASSERT_GT(std::filesystem::file_size(folder.File("save.db-wal")), 0u);
 
     ASSERT_EQ(Reopen(), Opening::Opened);
     EXPECT_EQ(SavedValues::GetInt("gold"), 12);
