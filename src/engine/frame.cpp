@@ -15,6 +15,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/storage/saved_values.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/sprite.h"
 
 namespace engine {
 
@@ -51,6 +52,7 @@ void RunFrame() {
     if (Runtime::RunSceneChange()) {
         ModelAsset::LetGoOfUnusedScenery();
         LetGoOfExpandedTemplates();
+        Sprite::LetGoOfLargeCopies();
     }
 
     Audio::Update();
