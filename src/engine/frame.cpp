@@ -15,7 +15,6 @@
 #include "engine/scene/runtime.h"
 #include "engine/storage/saved_values.h"
 #include "engine/ui/interface.h"
-#include "engine/ui/sprite.h"
 
 namespace engine {
 
@@ -52,7 +51,6 @@ void RunFrame() {
     if (Runtime::RunSceneChange()) {
         ModelAsset::LetGoOfUnusedScenery();
         LetGoOfExpandedTemplates();
-        Sprite::LetGoOfLargeCopies();
     }
 
     Audio::Update();

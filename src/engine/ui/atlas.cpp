@@ -100,7 +100,7 @@ TextureRegion AddToAtlas(const Bitmap& bitmap) {
         LogError("A picture of {}x{} was drawn without an atlas", bitmap.width, bitmap.height);
         return {};
     }
-    if (IsAlone(bitmap)) {
+    if (std::max(bitmap.width, bitmap.height) > kLargestShared) {
         const gl::Texture& texture = living->pages_->own.emplace_back(bitmap.width, bitmap.height);
         Upload(texture, 0, 0, bitmap);
         return {texture.Id(), {0, 1}, {1, 0}};
@@ -120,15 +120,6 @@ TextureRegion AddToAtlas(const Bitmap& bitmap) {
         const int left = corner->first + 1, top = corner->second + 1;
         return {page.texture.Id(), onPage(left, top + bitmap.height), onPage(left + bitmap.width, top)};
     }
-}
-
-bool IsAlone(const Bitmap& bitmap) {
-    return std::max(bitmap.width, bitmap.height) > kLargestShared;
-}
-
-void RemoveFromAtlas(const TextureRegion& alone) {
-    if (!living) return;
-    std::erase_if(living->pages_->own, [&](const gl::Texture& texture) { return texture.Id() == alone.texture; });
 }
 
 }  // namespace engine

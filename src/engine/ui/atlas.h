@@ -1,6 +1,5 @@
 // The few large textures that all sprites and glyphs share, so that a whole screen is drawn in a handful of calls.
-// Nothing is ever taken out of them; only a picture too large to share them gets a texture of its own, which can be
-// let go. Needs GL.
+// Nothing is ever taken out of them. Needs GL.
 #pragma once
 
 #include <cstdint>
@@ -32,15 +31,10 @@ public:
 private:
     struct Pages;
     friend TextureRegion AddToAtlas(const Bitmap& bitmap);
-    friend void RemoveFromAtlas(const TextureRegion& alone);
     std::unique_ptr<Pages> pages_;
 };
 
 // Empty, after a logged error, while there is no atlas.
 TextureRegion AddToAtlas(const Bitmap& bitmap);
-// Whether a picture of this size gets a texture of its own.
-bool IsAlone(const Bitmap& bitmap);
-// Deletes the texture of its own of a picture from the living atlas; its region means nothing after.
-void RemoveFromAtlas(const TextureRegion& alone);
 
 }  // namespace engine

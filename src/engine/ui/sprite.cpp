@@ -20,8 +20,6 @@ struct SpriteFile {
     Vec2 size;
     Edges borders;
     std::array<TextureRegion, kCopies> copies;
-    // Which copies have a texture of their own.
-    std::array<bool, kCopies> isAlone{};
     // The atlas that the copies are in.
     unsigned atlas = 0;
 
@@ -57,13 +55,8 @@ Vec2 ReadSize(const SpriteFile& file) {
                             : Vec2{bigEndian(16), bigEndian(20)};
 }
 
-std::map<std::string, SpriteFile, std::less<>>& Files() {
-    static std::map<std::string, SpriteFile, std::less<>> files;
-    return files;
-}
-
 SpriteFile* FindSprite(std::string_view name) {
-    auto& files = Files();
+    static std::map<std::string, SpriteFile, std::less<>> files;
     if (const auto known = files.find(name); known != files.end()) return &known->second;
 
     const std::optional<std::string> path = FindFile(name);
@@ -158,20 +151,8 @@ TextureRegion Sprite::Region(float scale) const {
         const std::optional<Bitmap> bitmap = Decode(*file_, scaleOf(copy));
         if (!bitmap) LogError("{}: {}", file_->path, IMG_GetError());
         region = bitmap ? AddToAtlas(*bitmap) : White();
-        file_->isAlone[copy] = bitmap && IsAlone(*bitmap);
     }
     return region;
-}
-
-void Sprite::LetGoOfLargeCopies() {
-    for (auto& [name, file] : Files()) {
-        if (file.atlas != Atlas::Generation()) continue;
-        for (int copy = 0; copy < SpriteFile::kCopies; ++copy) {
-            if (!std::exchange(file.isAlone[copy], false)) continue;
-            RemoveFromAtlas(file.copies[copy]);
-            file.copies[copy] = {};
-        }
-    }
 }
 
 void ReadValue(const Source& source, Sprite& field) {

@@ -43,10 +43,6 @@ public:
     // cover: small uses get a reduced copy. An empty sprite gives plain white.
     TextureRegion Region(float scale = 1) const;
 
-    // Lets go of the copies too large to share the atlas, such as backdrops: each holds megabytes, and most scenes
-    // show none of them. They are decoded again when next drawn. For scene changes.
-    static void LetGoOfLargeCopies();
-
 private:
     SpriteFile* file_ = nullptr;
 };

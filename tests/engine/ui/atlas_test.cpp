@@ -3,9 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "desktop/window.h"
-#include "engine/render/gl.h"
 #include "engine/render/renderer.h"
-#include "engine/scene/scene.h"
 #include "support/scene_test.h"
 
 namespace engine {
@@ -74,28 +72,6 @@ TEST_F(AtlasWindows, ASecondContextDrawsItsOwnTextAndSprites) {
             EXPECT_TRUE(pixels == first) << "the second window draws another picture";
         }
     }
-}
-
-// A backdrop is too large to share a page. Its texture is let go at a scene change, and the backdrop is drawn as before
-// when a later scene shows it.
-TEST_F(AtlasWindows, ALargePictureIsLetGoAtASceneChangeAndDrawnAgainWhenShown) {
-    std::string problem;
-    const auto window = desktop::Window::OpenOffscreen({540, 960}, problem);
-    ASSERT_TRUE(window) << problem;
-    const auto draw = [&] {
-        Spawn(R"({"components": {"Canvas": {}}, "children": [
-            {"components": {"Rect": {"anchor": "stretch"}, "Image": {"sprite": "ui/backdrop_menu"}}}]})");
-        window->Draw();
-        return Renderer::ReadPixels({0, 0, 540, 960});
-    };
-    const std::vector<uint8_t> first = draw();
-    const GLuint texture = Sprite("ui/backdrop_menu").Region(0.5f).texture;
-    ASSERT_TRUE(glIsTexture(texture));
-
-    LoadScene("Empty");
-    Step();
-    EXPECT_FALSE(glIsTexture(texture));
-    EXPECT_TRUE(draw() == first) << "the backdrop is drawn otherwise";
 }
 
 }  // namespace
