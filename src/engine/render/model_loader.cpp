@@ -76,6 +76,8 @@ public:
         for (size_t source = 0; source < nodeOf_.size(); ++source) {
             if (nodeOf_[source] >= 0 && file_.nodes[source].mesh >= 0) AddMeshOf(file_.nodes[source], nodeOf_[source]);
         }
+        // An island's ground is megabytes in each form, so each goes as soon as the next is made.
+        pieces_.clear();
         for (auto& shifts : data_.mesh.blendShapes) shifts.resize(data_.mesh.vertices.size());
         SortIntoParts();
         if (!isStill_) FindBulks();
@@ -303,6 +305,7 @@ private:
 
     // Patches follow each other in rows along x, so those in view mostly join up into a few runs.
     void SortIntoParts() {
+        Mesh& mesh = data_.mesh;
         const bool isChunked = isStill_ && triangles_.size() >= kLeastChunkedTriangles;
         std::map<std::tuple<Mesh::Surface, int, int>, std::vector<uint32_t>> patches;
         for (const auto& [surface, corners] : triangles_) {
@@ -313,8 +316,9 @@ private:
             std::vector<uint32_t>& patch = patches[{surface, FloorToInt(cell.z), FloorToInt(cell.x)}];
             patch.insert(patch.end(), corners.begin(), corners.end());
         }
+        mesh.indices.reserve(triangles_.size() * 3);
+        triangles_ = {};
 
-        Mesh& mesh = data_.mesh;
         for (const auto& [key, indices] : patches) {
             Mesh::Part& part = mesh.parts.emplace_back(std::get<0>(key), int(mesh.indices.size()), int(indices.size()));
             for (const uint32_t index : indices) part.bounds.Add(RestPosition(index));
@@ -346,12 +350,15 @@ private:
 
 ModelData ModelData::Load(const std::string& path) {
     try {
-        const std::string bytes = ReadContentFile(path).value_or("");
         tinygltf::Model file;
-        std::string problem, warning;
-        if (!tinygltf::TinyGLTF().LoadBinaryFromMemory(
-                &file, &problem, &warning, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size())) {
-            throw std::runtime_error(problem);
+        {
+            // Read into the model, which is all that is needed of it.
+            const std::string bytes = ReadContentFile(path).value_or("");
+            std::string problem, warning;
+            if (!tinygltf::TinyGLTF().LoadBinaryFromMemory(
+                    &file, &problem, &warning, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size())) {
+                throw std::runtime_error(problem);
+            }
         }
         return Reader(file).Read();
     } catch (const std::exception& failure) {
