@@ -25,7 +25,7 @@ using Opening = SavedValues::Opening;
 constexpr int kPageBytes = 512;
 constexpr const char* kSetUp = R"(
     PRAGMA locking_mode = EXCLUSIVE;
-    PRAGMA page_size = 512;
+    PRAGMA page_size = {0};
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = NORMAL;
     PRAGMA wal_autocheckpoint = 500;
@@ -34,7 +34,7 @@ constexpr const char* kSetUp = R"(
 // A file of larger pages is rebuilt once; should that fail (a full disk), it goes on as it is.
 constexpr const char* kRebuild = R"(
     PRAGMA journal_mode = DELETE;
-    PRAGMA page_size = 512;
+    PRAGMA page_size = {0};
     VACUUM;
 )";
 
@@ -90,9 +90,9 @@ SavedValues::OpenResult SaveFile::Open(const std::string& path, Values& values) 
 
 int SaveFile::Connect(const std::string& path, Values& values) {
     int code = sqlite3_open(path.c_str(), &database_);
-    if (code == SQLITE_OK) code = Execute(kSetUp);
+    if (code == SQLITE_OK) code = Execute(fmt::format(kSetUp, kPageBytes).c_str());
     if (code == SQLITE_OK && PageSize() != kPageBytes) {
-        Execute(kRebuild);
+        Execute(fmt::format(kRebuild, kPageBytes).c_str());
         code = Execute("PRAGMA journal_mode = WAL");
     }
     if (code == SQLITE_OK) code = sqlite3_prepare_v2(database_, "REPLACE INTO saved VALUES (?, ?)", -1, &put_, nullptr);
