@@ -27,7 +27,7 @@ struct Renderer::Passes {
         models.FillBatch(view);
         GatherEffects(view, quads, models.Batch());
         quads.Upload();
-        // A second flush here gains as little, and leaves more of the frame waiting in memory at a time.
+        // A second flush here starts the figures some 2.5 ms sooner, but the rasteriser then holds 5 to 10 MB more.
         models.DrawFigures();
         models.DrawOutlines();
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/math.h"
 #include "engine/render/gl.h"
@@ -11,6 +12,7 @@ namespace engine {
 
 class SceneTarget {
 public:
+    // Made while the screen's framebuffer is bound, whose format it takes where it can.
     SceneTarget(int width, int height, Smoothing smoothing);
 
     bool Fits(Viewport viewport, Smoothing smoothing) const;
@@ -20,8 +22,12 @@ public:
     void CopyTo(GLuint framebuffer, Viewport viewport) const;
 
 private:
+    SceneTarget(int width, int height, Smoothing smoothing, std::optional<GLenum> outputFormat);
+
     int width_, height_;
     Smoothing smoothing_;
+    // Whether the samples have the screen's own format, so that they can be resolved straight onto it.
+    bool isLikeOutput_ = false;
     gl::Texture picture_;
     gl::Renderbuffer samples_, depth_;
     gl::Framebuffer drawn_, resolved_;

@@ -26,6 +26,8 @@ TEST_F(Analytics, NamesKeepTheLevelAndChannelOfTheirFirstUse) {
 }
 
 TEST_F(Analytics, TheLevelEndReportCountsEarlierFailuresAndKills) {
+    // Kills are counted for the whole run of the program, and other tests may have added some.
+    LevelEndUplEventData::kill_numClear();
     SavedValues::SetInt("PlayerLevel", 3);
     ADConfigData::Instance().ChannelName = "abc";
     Table::kill_numAdd(5);
