@@ -31,15 +31,11 @@ std::optional<GLenum> OutputFormat() {
 }  // namespace
 
 SceneTarget::SceneTarget(int width, int height, Smoothing smoothing)
-    : SceneTarget(width, height, smoothing,
-                  smoothing == Smoothing::Multisampling ? OutputFormat() : std::optional<GLenum>()) {}
-
-SceneTarget::SceneTarget(int width, int height, Smoothing smoothing, std::optional<GLenum> outputFormat)
     : width_(width),
       height_(height),
       smoothing_(smoothing),
-      isLikeOutput_(outputFormat.has_value()),
-      picture_(width, height, outputFormat.value_or(GL_RGBA8)) {
+      outputFormat_(smoothing == Smoothing::Multisampling ? OutputFormat() : std::nullopt),
+      picture_(width, height, outputFormat_.value_or(GL_RGBA8)) {
     const auto attach = [&](const gl::Renderbuffer& buffer, GLenum place, GLenum format, int samples) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
@@ -51,7 +47,7 @@ SceneTarget::SceneTarget(int width, int height, Smoothing smoothing, std::option
     glBindFramebuffer(GL_FRAMEBUFFER, drawn_.Id());
     attach(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, isSampled ? kSamples : 0);
     if (isSampled) {
-        attach(samples_, GL_COLOR_ATTACHMENT0, outputFormat.value_or(GL_RGBA8), kSamples);
+        attach(samples_, GL_COLOR_ATTACHMENT0, outputFormat_.value_or(GL_RGBA8), kSamples);
     } else {
         edgeFilter_ = std::make_unique<gl::Program>(shaders::kWholeViewVertex, shaders::kEdgeFilterFragment);
     }
@@ -77,7 +73,7 @@ void SceneTarget::CopyTo(GLuint framebuffer, Viewport viewport) const {
     };
     if (!edgeFilter_) {
         // Samples can only be resolved in place and into their own format; elsewhere it takes two steps.
-        if (isLikeOutput_ && viewport.x == 0 && viewport.y == 0) {
+        if (outputFormat_ && viewport.x == 0 && viewport.y == 0) {
             blit(drawn_.Id(), framebuffer, 0, 0);
         } else {
             blit(drawn_.Id(), resolved_.Id(), 0, 0);

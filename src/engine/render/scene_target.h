@@ -22,12 +22,10 @@ public:
     void CopyTo(GLuint framebuffer, Viewport viewport) const;
 
 private:
-    SceneTarget(int width, int height, Smoothing smoothing, std::optional<GLenum> outputFormat);
-
     int width_, height_;
     Smoothing smoothing_;
-    // Whether the samples have the screen's own format, so that they can be resolved straight onto it.
-    bool isLikeOutput_ = false;
+    // The screen's format, when the samples take it, so that they can be resolved straight onto it.
+    std::optional<GLenum> outputFormat_;
     gl::Texture picture_;
     gl::Renderbuffer samples_, depth_;
     gl::Framebuffer drawn_, resolved_;
