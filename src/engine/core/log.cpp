@@ -4,12 +4,16 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include <mutex>
+
 namespace engine {
 namespace {
 
 constexpr size_t kLogFileBytes = 1 << 20;
 
 std::function<void(LogLevel, std::string_view)> logListener;
+// Work done beside the main thread may log as well.
+std::mutex writing;
 
 spdlog::logger& Logger() {
     // Never destroyed, so that it can be used while the program's statics go away.
@@ -28,6 +32,7 @@ spdlog::logger& Logger() {
 
 void WriteLog(LogLevel level, std::string_view message) {
     constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
+    const std::scoped_lock lock(writing);
     Logger().log(kLevels[int(level)], spdlog::string_view_t(message.data(), message.size()));
     if (logListener) logListener(level, message);
 }

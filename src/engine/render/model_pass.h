@@ -23,7 +23,8 @@ public:
     void Prepare(const View& view, const Environment& environment);
     void DrawSolidScenery(const View& view) const;
 
-    // Poses what was gathered, apart from the scenery, into the batch, which takes more until `DrawFigures`.
+    // Poses what was gathered, apart from the scenery, into the batch, which takes more until `DrawFigures`. Needs no
+    // GL, and may run on another thread while the scenery is drawn.
     void FillBatch(const View& view);
     MeshBatch& Batch() { return batch_; }
     // The solid part of the batch.

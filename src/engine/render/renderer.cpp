@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include "engine/core/worker.h"
 #include "engine/render/effect_shapes.h"
 #include "engine/render/environment.h"
 #include "engine/render/model_pass.h"
@@ -12,10 +13,12 @@ namespace engine {
 
 struct Renderer::Passes {
     // A software rasteriser starts on what it has been sent only when it is told to, so the scenery, which needs the
-    // least work beforehand, goes first and is being filled while the figures are posed and sent.
+    // least work beforehand, goes first and is being filled while the figures are sent. They are posed meanwhile on
+    // a thread of their own, which touches no GL and nothing that the scenery's drawing reads.
     void DrawScene(const View& view, const Environment& environment) {
         quads.Begin(view);
         models.Gather(view, quads);
+        posing.Start([&] { models.FillBatch(view); });
         models.Prepare(view, environment);
         target->Begin(environment.sky);
         glEnable(GL_DEPTH_TEST);
@@ -24,10 +27,11 @@ struct Renderer::Passes {
         models.DrawSolidScenery(view);
         glFlush();
 
-        models.FillBatch(view);
+        posing.Wait();
         GatherEffects(view, quads, models.Batch());
         quads.Upload();
-        // A second flush here starts the figures some 2.5 ms sooner, but the rasteriser then holds 5 to 10 MB more.
+        // A second flush after the figures starts them about a millisecond sooner, but the rasteriser's heap then
+        // keeps 10 to 15 MB more.
         models.DrawFigures();
         models.DrawOutlines();
 
@@ -47,6 +51,7 @@ struct Renderer::Passes {
     QuadBatch quads;
     std::optional<SceneTarget> target;
     Figures figures;
+    Worker posing;
 };
 
 Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
