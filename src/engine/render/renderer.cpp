@@ -30,8 +30,8 @@ struct Renderer::Passes {
         posing.Wait();
         GatherEffects(view, quads, models.Batch());
         quads.Upload();
-        // A second flush after the figures starts them about a millisecond sooner, but the rasteriser's heap then
-        // keeps 10 to 15 MB more.
+        // A second flush after the figures has them filled some 2 ms sooner, but the rasteriser's heap then keeps 10
+        // to 15 MB more, most of it after a switch to the edge filter, which trimming does not give back.
         models.DrawFigures();
         models.DrawOutlines();
 
@@ -51,6 +51,7 @@ struct Renderer::Passes {
     QuadBatch quads;
     std::optional<SceneTarget> target;
     Figures figures;
+    // Last, so that it stops before what its task uses goes.
     Worker posing;
 };
 
