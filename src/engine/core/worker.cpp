@@ -1,5 +1,7 @@
 #include "engine/core/worker.h"
 
+#include <utility>
+
 namespace engine {
 
 Worker::Worker() : thread_([this] { Run(); }) {}
