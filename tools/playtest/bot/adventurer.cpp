@@ -139,9 +139,10 @@ bool Adventurer::FightOn() {
     const MansionRoom* next = nullptr;
     for (const MansionRoom* room : Mansion::instance->mansionRooms) {
         if (!room->areaData || room->isSafeZone) continue;
-        const bool wasCleared = std::ranges::count(clearedRooms_, room) > 0;
+        const std::string name = fmt::format("{} {}", DataManager::CurrentLevel(), room->roomName);
+        const bool wasCleared = std::ranges::count(clearedRooms_, name) > 0;
         if (room->isRoomClear()) {
-            if (!wasCleared) clearedRooms_.push_back(room);
+            if (!wasCleared) clearedRooms_.push_back(name);
             continue;
         }
         // A room that has come back to life is only run through, unless it holds the way out.

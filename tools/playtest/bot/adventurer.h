@@ -36,7 +36,8 @@ private:
     Fingers& fingers_;
     const Shopper& shopper_;
     std::string intent_;
-    std::vector<const game::MansionRoom*> clearedRooms_;
+    // By island and name, which outlast a trip to the bonus dungeon and the scene that it reloads.
+    std::vector<std::string> clearedRooms_;
     std::vector<std::pair<engine::Handle<const engine::Component>, int>> tries_;
     float standingSince_ = 0;
 };
