@@ -1,5 +1,7 @@
 #include "tools/playtest/bot/adventurer.h"
 
+#include <cmath>
+
 #include "game/combat/characters/health_system_base.h"
 #include "game/combat/characters/player/player_interact.h"
 #include "game/combat/enemies/enemy_base.h"
@@ -44,6 +46,12 @@ bool IsWithinReach(const Component& enemy) {
     const auto inReach = Player::Instance->effectRange->GetList();
     const bool isHitting = std::ranges::any_of(inReach, [&](const Component* other) { return other == &enemy; });
     return isHitting || DistanceFromPlayer(enemy) < kSwordsLength;
+}
+
+// A thief cannot be hurt before it has stolen.
+bool CanBeHurt(const EnemyBase& enemy) {
+    const HealthSystemBase& health = *enemy.healthSystemBase;
+    return !health.isImmune && std::isfinite(health.Health());
 }
 
 bool CanReach(const Component& thing) {
@@ -165,16 +173,16 @@ void Adventurer::Leave() {
 
 void Adventurer::Fight(const MansionRoom& room) {
     intent_ = "clearing " + room.roomName;
-    // A room's enemies may have chased him out of it, where they stand still and count for it until they fall. Its
-    // doorway is then no place to wait: he steps in and out of the room there, and they never come.
     const EnemyBase* nearest = nullptr;
     for (const EnemyBase* enemy : room.characters) {
         if (enemy && (!nearest || DistanceFromPlayer(*enemy) < DistanceFromPlayer(*nearest))) nearest = enemy;
     }
-    const MansionRoom* standingIn = Player::Instance->currentMansionRoom;
-    if (nearest && (standingIn == &room || CanReach(*nearest))) {
-        // Out of every room, on a bridge between two, he strikes nobody: there he does not wait, but goes on in.
-        if (standingIn || !IsWithinReach(*nearest)) return Attack(*nearest);
+    // A room's enemies wake only while he is in it. Out of it, those that chased him out stand still and count for
+    // the room until they fall, hidden ones are out of his sword's way, and a thief stays unhurt: so from outside he
+    // goes after those that his sword can hurt, and otherwise goes in.
+    const bool isInside = Player::Instance->currentMansionRoom == &room;
+    if (nearest && (isInside || (nearest->isActive && CanBeHurt(*nearest) && CanReach(*nearest)))) {
+        return Attack(*nearest);
     }
     fingers_.WalkTo(room.mansionTriggerArea->Position());
 }
