@@ -10,9 +10,14 @@ from kit.vector import triple
 
 
 class Face:
-    def __init__(self, radii):
+    def __init__(self, radii, lean=False):
+        """A `lean` face, a common enemy's, draws its small features with fewer sides."""
         self.radii = triple(radii)
         self.unit = sum(self.radii) / 3
+        self.lean = lean
+
+    def sides(self, normal, lean):
+        return lean if self.lean else normal
 
     def point(self, yaw, pitch, lift=0.96):
         yaw, pitch = math.radians(yaw), math.radians(pitch)
@@ -24,16 +29,19 @@ class Face:
         return mesh.place(self.point(yaw, pitch, lift), (-pitch, yaw, 0), self.unit)
 
     def kind_eyes(self, brow=None, size=1.0, spread=24, pitch=2, slant=0):
-        eye = patch(INK, 0.14, 0.2, sides=8) + patch(WHITE, 0.055, 0.065, (0.03, 0.07, 0.085), 0.04, 4)
+        eye = patch(INK, 0.14, 0.2, sides=self.sides(8, 6)) + patch(WHITE, 0.055, 0.065, (0.03, 0.07, 0.085), 0.04, 4)
         if brow:
             eye += block(brow, (0.32, 0.08, 0.1)).rotate(z=slant).move(0, 0.3, 0)
         return self.on(spread, pitch, eye.scale(size)).mirror()
 
     def eye(self, color=WHITE, iris=None):
-        eye = patch(color, 0.25, 0.25, depth=0.14, sides=8)
+        round_, small = self.sides(8, 6), self.sides(6, 4)
+        eye = patch(color, 0.25, 0.25, depth=0.14, sides=round_)
         if iris:
-            eye += patch(iris, 0.16, 0.16, (0, 0, 0.1), 0.06, 8) + patch(WHITE, 0.03, 0.03, (0.05, 0.05, 0.17), 0.02, 4)
-        return eye + patch(INK, 0.08 if iris else 0.12, 0.11 if iris else 0.14, (0, 0, 0.135 if iris else 0.11), 0.06)
+            eye += patch(iris, 0.16, 0.16, (0, 0, 0.1), 0.06, round_)
+            eye += patch(WHITE, 0.03, 0.03, (0.05, 0.05, 0.17), 0.02, 4)
+        pupil = (0.08, 0.11, (0, 0, 0.135)) if iris else (0.12, 0.14, (0, 0, 0.11))
+        return eye + patch(INK, *pupil, 0.06, small)
 
     def angry_eyes(self, brow, color=WHITE, size=1.0, spread=25, pitch=10):
         frown = block(brow, (0.6, 0.17, 0.24)).rotate(z=22).move(0, 0.2, 0.06)
@@ -43,18 +51,19 @@ class Face:
         outline = [(-0.19, -0.02), (-0.08, -0.15), (0.12, -0.13), (0.23, 0.02), (0.22, 0.17)]
         eye = glowing(sheet(outline).paint(color)).move(z=0.1)
         if socket:
-            eye = patch(socket, 0.33, 0.33, depth=0.08, sides=8) + eye.scale(0.75, 0.75, 1)
+            eye = patch(socket, 0.33, 0.33, depth=0.08, sides=self.sides(8, 6)) + eye.scale(0.75, 0.75, 1)
         return self.on(spread, pitch, eye.scale(size, size, 1)).mirror()
 
     def nose(self, color, size=0.14, pitch=-12, length=1.0):
-        return self.on(0, pitch, patch(color, size, size, depth=size * 1.4 * length, sides=7))
+        return self.on(0, pitch, patch(color, size, size, depth=size * 1.4 * length, sides=self.sides(7, 5)))
 
     def smile(self, pitch=-27, width=0.2, color=MAW):
         outline = [(-width, 0.03), (-width * 0.55, -0.08), (0, -0.12), (width * 0.55, -0.08), (width, 0.03)]
         return self.on(0, pitch, sheet(outline).paint(color), 1.0)
 
     def grin(self, pitch=-26, width=0.45, fangs=4):
-        mouth = patch(MAW, width, 0.17, depth=0.09, sides=8) + teeth(fangs, width * 1.3, 0.2, (0, 0.12, 0.08), 0.04)
+        mouth = patch(MAW, width, 0.17, depth=0.09, sides=self.sides(8, 6))
+        mouth += teeth(fangs, width * 1.3, 0.2, (0, 0.12, 0.08), 0.04)
         return self.on(0, pitch, mouth, 0.93)
 
     def cheeks(self, color="#f59a86"):
@@ -64,23 +73,30 @@ class Face:
         return self.on(90, pitch, ball(color, (size * 0.7, size, size * 0.8))).mirror()
 
     def pointed_ears(self, color, length=0.9, rise=0.35, width=0.3, inner=None):
+        """`inner` colours the hollow of the ear; False leaves it out."""
+
         def ear(shade, scale, forward):
             blade = leaf(shade, (0, 0, 0), (0, length * scale, 0), width * scale, 0.13)
             blade = blade.move(0, length * (1 - scale) / 3, forward)
             return blade.rotate(-15, 0, math.degrees(math.atan2(rise, length)) - 90).move(*self.point(88, 8, 0.8))
 
-        return (ear(color, 1.2, 0) + ear(inner or darken(color, 0.2), 0.75, 0.08)).mirror()
+        ears = ear(color, 1.2, 0)
+        if inner is not False:
+            ears += ear(inner or darken(color, 0.2), 0.75, 0.08)
+        return ears.mirror()
 
-    def shell(self, color, brow=28, nape=-35, lift=1.08, sides=10):
+    def shell(self, color, brow=28, nape=-35, lift=1.08, sides=None):
         """Hair or a helmet: covers the head down to pitch `brow` in front and `nape` behind."""
+        sides = sides or self.sides(10, 8)
         reach = 90 - (brow + nape) / 2
         angles = [math.radians(reach * step / 4) for step in (4, 3, 2, 1)]
         profile = [(math.sin(angle), math.cos(angle)) for angle in angles]
         cover = lathe([(profile[0][0] * 0.8, profile[0][1]), *profile, (0, 1)], sides, (False, False))
         return cover.rotate(x=(nape - brow) / 2).scale(*(radius * lift for radius in self.radii)).paint(color)
 
-    def rim(self, color, brow=28, nape=-35, lift=1.1, thickness=0.1, sides=10):
+    def rim(self, color, brow=28, nape=-35, lift=1.1, thickness=0.1, sides=None):
         """The border of a `shell` with the same angles."""
+        sides = sides or self.sides(10, 8)
         reach = math.radians(90 - (brow + nape) / 2)
         radius, level = math.sin(reach), math.cos(reach)
         section = [(-0.1, -1), (0.7, -1), (0.7, 1), (-1.5, 1.3)]

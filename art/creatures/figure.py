@@ -36,8 +36,9 @@ class Sway(NamedTuple):
 
 
 class Figure:
-    def __init__(self, size):
+    def __init__(self, size, lean=False):
         self.size = size
+        self.lean = lean  # a common enemy, drawn by the dozen: round parts get fewer sides
         self.parents, self.positions = {"root": None}, {"root": ZERO}
         self.shares = {}  # joint -> {pose entry: factor}, for joints that follow entries other than their own
         self.limbs, self.sways = [], []
@@ -48,6 +49,10 @@ class Figure:
         self.gait = None
         self.face = None
         self.motions = {}
+
+    def sides(self, normal, large, lean):
+        """How many sides a round part gets: `large` for a figure of 1.5 or more, `lean` for a lean one."""
+        return large if self.size >= 1.5 else lean if self.lean else normal
 
     # Skeleton
 

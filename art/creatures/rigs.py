@@ -26,9 +26,9 @@ LOOK_UP = dict(head=(-14, 0, 0))  # the camera is high: faces are lifted toward 
 
 
 def biped(size, skin, shirt, pants, *, shoes=None, sleeves=None, gloves=None, head=0.85, legs=1.0, torso=1.2,
-          chest=0.6, waist=0.55, arms=1.05, limbs=0.19, fists=0.29, feet=0.33, hunch=0.0, sides=8):
+          chest=0.6, waist=0.55, arms=1.05, limbs=0.19, fists=0.29, feet=0.33, hunch=0.0, sides=8, lean=False):
     """Lengths are `legs`, `torso` and `arms`; the other numbers are radii. Without a colour, a part is left out."""
-    figure = Figure(size)
+    figure = Figure(size, lean)
     figure.gait = moves.striding
     figure.joint("hips", "root", (0, legs, 0))
     add_torso(figure, "hips", shirt, torso, chest, waist, sides)
@@ -38,7 +38,7 @@ def biped(size, skin, shirt, pants, *, shoes=None, sleeves=None, gloves=None, he
     if pants:
         stand = max(waist * 0.6, feet * 1.1)
         points = [(waist * 0.5, 0.05, 0), (stand, (ANKLE - legs) / 2, 0.14), (stand, ANKLE - legs, 0)]
-        figure.limb_pair(LEG, "hips", points, [limbs * 1.4, limbs * 1.15, limbs], pants)
+        figure.limb_pair(LEG, "hips", points, [limbs * 1.4, limbs * 1.15, limbs], pants, _limb_sides(figure, limbs, 5))
         shoe = cap(shoes or skin, (feet, feet * 1.25, feet * 1.45), (0, -ANKLE, feet * 0.4), 6, 2, base=True)
         figure.put_pair("foot_r", shoe.smooth(85))
     return figure
@@ -70,9 +70,10 @@ def blob(size, color, radii, height):
     return figure
 
 
-def quadruped(size, coat, belly, feet, *, length=1.5, girth=0.7, shoulders=0.8, legs=1.2, limbs=0.25, front="chest"):
+def quadruped(size, coat, belly, feet, *, length=1.5, girth=0.7, shoulders=0.8, legs=1.2, limbs=0.25, front="chest",
+              lean=False):
     """A body on four legs, as yet without a head. `front` names the joint between the shoulders."""
-    figure = Figure(size)
+    figure = Figure(size, lean)
     figure.gait = moves.trotting
     figure.joint("hips", "root", (0, legs + girth * 0.3, -length / 2))
     figure.joint(front, "hips", (0, 0, length))
@@ -88,9 +89,9 @@ def quadruped(size, coat, belly, feet, *, length=1.5, girth=0.7, shoulders=0.8, 
     return figure
 
 
-def crawler(size, color, height, angles, *, body=0.6, reach=1.9, limbs=0.17):
+def crawler(size, color, height, angles, *, body=0.6, reach=1.9, limbs=0.17, lean=False):
     """Pairs of jointed legs that spread at `angles` from straight ahead."""
-    figure = Figure(size)
+    figure = Figure(size, lean)
     figure.gait = moves.trotting
     figure.joint("hips", "root", (0, height, 0))
     figure.joint("chest", "hips")
@@ -103,9 +104,9 @@ def crawler(size, color, height, angles, *, body=0.6, reach=1.9, limbs=0.17):
     return figure
 
 
-def serpent(size, back, belly, *, girth=0.5, rise=2.4, tail=3.2, sides=8):
+def serpent(size, back, belly, *, girth=0.5, rise=2.4, tail=3.2, sides=8, lean=False):
     """Rears up from a winding tail; its neck ends in the joint "chest"."""
-    figure = Figure(size)
+    figure = Figure(size, lean)
     figure.gait = moves.slithering
     figure.joint("hips", "root", (0, girth, 0))
     skin = two_tone(back, belly, (0, -0.3, 0.95), 0.6)
@@ -136,12 +137,12 @@ def add_torso(figure, parent, color, height, chest, waist, sides=8):
 
 def add_head(figure, parent, offset, radii, color, name="head"):
     """Further heads are called head2, head3... and do as the first does; their mouths are numbered alike."""
-    face = figure.face = Face(radii)
+    face = figure.face = Face(radii, figure.lean)
     figure.joint(name, parent, offset, None if name == "head" else {"head": 1})
     figure.joint(name.replace("head", "mouth"), name, face.point(0, -20, 1))
     figure.stance |= LOOK_UP
     if color:
-        figure.put(name, ball(color, face.radii, sides=12 if figure.size >= 1.5 else 10))
+        figure.put(name, ball(color, face.radii, sides=figure.sides(10, 12, 8)))
     return face
 
 
@@ -164,10 +165,15 @@ def add_muzzle(figure, color, chin, length=0.7, width=0.5, fangs=4, head="head")
 
 def add_arms(figure, shoulder, length, radius, color, fist, fist_color):
     points = [add(shoulder, mul(step, length)) for step in (ZERO, (0.3, -0.39, -0.08), (0.42, -0.52, 0.39))]
-    figure.limb_pair(ARM, "chest", points, [radius * 1.15, radius, radius], color, 5 if figure.size < 1.5 else 8)
+    figure.limb_pair(ARM, "chest", points, [radius * 1.15, radius, radius], color, _limb_sides(figure, radius, 8))
     if fist:
-        figure.put_pair("hand_r", ball(fist_color, fist, sides=6 if figure.size < 1.5 else 8))
+        figure.put_pair("hand_r", ball(fist_color, fist, sides=figure.sides(6, 8, 5)))
     figure.stance |= ARMED
+
+
+def _limb_sides(figure, radius, large):
+    """A lean figure's thin limbs are square: at its size, nobody sees their corners."""
+    return figure.sides(5, large, 4 if radius < 0.15 else 5)
 
 
 def add_tail(figure, path, radii, color, sides=6, swing=11, parent="hips"):

@@ -16,7 +16,8 @@ def add_skull_face(figure, light, bone=BONE):
     face = figure.face
     nose = fin(INK, [(-0.09, -0.08), (0.09, -0.08), (0, 0.12)])
     figure.put("head", face.glowing_eyes(light, 1.05, 26, 4, INK), face.on(0, -17, nose, 1.01))
-    upper = join(block(WHITE, (0.17, 0.22, 0.1), (x, -0.68, 0.66 - x * x)) for x in (-0.3, -0.1, 0.1, 0.3))
+    tooth = patch(WHITE, 0.12, 0.15, depth=0.06, sides=4) if face.lean else block(WHITE, (0.17, 0.22, 0.1))
+    upper = join(tooth.move(x, -0.68, 0.66 - x * x) for x in (-0.3, -0.1, 0.1, 0.3))
     figure.put("head", (upper + block(INK, (0.74, 0.3, 0.5), (0, -0.72, 0.3))).scale(face.unit))
     figure.joint("jaw", "head", (0, -0.6 * face.unit, 0))
     figure.put("jaw", block(bone, (0.8, 0.2, 0.7), (0, -0.33, 0.35), taper=1.15).scale(face.unit))
@@ -102,9 +103,9 @@ def spider(size, shell, legs, light, abdomen=1.0):
     return figure
 
 
-def crab(size, shell, belly, claws=(1.0, 1.0)):
+def crab(size, shell, belly, claws=(1.0, 1.0), lean=False):
     """`claws` gives the size of the right and of the left one."""
-    figure = rigs.crawler(size, darken(shell, 0.12), 0.85, (80, 110, 140), body=0.9, reach=2.1)
+    figure = rigs.crawler(size, darken(shell, 0.12), 0.85, (80, 110, 140), body=0.9, reach=2.1, lean=lean)
     figure.put("hips", two_tone(shell, belly)(ball(shell, (1.35, 0.62, 1.0), (0, 0.15, 0))))
     figure.put_pair("hips", fan(spike(lighten(shell), (1.1, 0.25, 0), (1.7, 0.45, 0), 0.2), 2, 35))
     face = rigs.add_head(figure, "chest", (0, 0.5, 0.6), 0.5, None)

@@ -51,9 +51,9 @@ def trident(length=2.6, color=GOLD, shaft=WOOD):
     return pole(length - 0.8, shaft) + prongs.move(y=length)
 
 
-def axe(length=2.0, size=0.8, color=STEEL, double=False, shaft=WOOD):
+def axe(length=2.0, size=0.8, color=STEEL, double=False, shaft=WOOD, bevel=0.07):
     outline = [(0, -0.2), (0.45, -0.25), (0.7, -0.7), (1.05, -0.25), (1.05, 0.25), (0.7, 0.7), (0.45, 0.25), (0, 0.2)]
-    bit = plate(color, outline, 0.16, bevel=0.07).gradient(darken(color, 0.35), lighten(color, 0.3), 0)
+    bit = plate(color, outline, 0.16, bevel=bevel).gradient(darken(color, 0.35), lighten(color, 0.3), 0)
     head = (bit.mirror() if double else bit) + band(IRON, 0.2, 0.55, sides=5)
     return pole(length, shaft, 0.5, 0.1) + head.scale(size).move(y=length - size * 0.45)
 

@@ -13,7 +13,7 @@ from kit.vector import ZERO
 @character("serpent")
 def serpent():
     green, belly = "#25b89a", "#f6e7a1"
-    figure = rigs.serpent(0.9, green, belly, girth=0.45, rise=2.1, sides=6)
+    figure = rigs.serpent(0.9, green, belly, girth=0.45, rise=2.1, sides=6, lean=True)
     species.add_dragon_head(figure, "chest", (0, 0.2, 0.3), 0.62, green, belly, None, "#ffe45c")
     species.add_cobra_hood(figure, darken(green, 0.15), "#ffd23d", 1.05)
     figure.put("jaw", leaf("#ff4f6e", (0, 0, 0.7), (0, -0.1, 1.55), 0.09))
@@ -30,12 +30,13 @@ def spiderling():
 
 @character("crab")
 def crab():
-    return fighter(species.crab(0.9, "#f25c3f", "#ffe0b8"), gestures.PINCH, gestures.POUND, pace=0.32)
+    return fighter(species.crab(0.9, "#f25c3f", "#ffe0b8", lean=True), gestures.PINCH, gestures.POUND, pace=0.32)
 
 
 @character("dragon")
 def whelp():
-    figure = species.dragon(0.95, "#e8a22e", "#fff0c0", BONE, "#fff3a8", head=0.78, neck=0.9, length=0.9, tail=2.2)
+    figure = species.dragon(0.95, "#e8a22e", "#fff0c0", BONE, "#fff3a8", head=0.78, neck=0.9, length=0.9, tail=2.2,
+                           lean=True)
     rigs.add_wings(figure, rigs.leather_wing("#a83a4f", "#f0605c", 2.0), (0.4, 0.6, -0.2), 65, 30)
     figure.put("tail_4", fan(spike(BONE, ZERO, (0, 0.15, -0.7), 0.14), 3, 110))
     fire = moves.strike(figure, gestures.BREATHE, 1.0, hold=0.5)
@@ -44,7 +45,7 @@ def whelp():
 
 @character("centaur")
 def centaur():
-    figure = species.centaur(0.95, "#b8763f", "#f0b584", "#4a2c22")
+    figure = species.centaur(0.95, "#b8763f", "#f0b584", "#4a2c22", lean=True)
     figure.put("head", figure.face.shell("#4a2c22", 38, -50, sides=8), figure.face.rim("#3fa8d9", 38, 0, sides=8))
     figure.put("head", figure.face.tufts("#4a2c22", ((0, 70), (180, 70), (180, 40), (180, 10)), 0.6, 0.4))
     figure.put("hand_r", weapons.spear(2.6))
@@ -55,7 +56,8 @@ def centaur():
 @character("minotaur")
 def minotaur():
     hide = "#94552f"
-    figure = rigs.brute(1.12, hide, hide, darken(hide), shoes=INK, head=0.68, chest=1.0, arms=1.5, fists=0.42)
+    figure = rigs.brute(1.12, hide, hide, darken(hide), shoes=INK, head=0.68, chest=1.0, arms=1.5, fists=0.42,
+                        lean=True)
     species.add_bull_face(figure, hide, "#e8b48f", BONE)
     figure.put("hips", skirt("#3f7fc4", 0.76, 0.92, 0.7, (0, 0.35, 0), 8), band(GOLD, 0.8, 0.2, (0, 0.4, 0)))
     figure.put("hand_r", weapons.hammer(1.8, 0.62))
@@ -65,14 +67,15 @@ def minotaur():
 
 @character("yeti")
 def yeti():
-    figure = species.ape(1.0, "#f2f7ff", "#5fa3dc")
+    figure = species.ape(1.0, "#f2f7ff", "#5fa3dc", lean=True)
     figure.put("chest", ring("#e2453c", 0.8, 0.2, (0, 0.62, 0.12)))
     figure.put("chest", leaf("#e2453c", (0.4, 0.7, -0.5), (0.7, 0, -1.3), 0.3))
     return fighter(figure, gestures.PUNCH, gestures.SLAM, hit=0.5, pace=0.6)
 
 
 def _fairy(skin, dress, trim):
-    figure = rigs.biped(0.8, skin, dress, None, legs=1.7, torso=0.95, chest=0.42, waist=0.36, limbs=0.13, fists=0.2)
+    figure = rigs.biped(0.8, skin, dress, None, legs=1.7, torso=0.95, chest=0.42, waist=0.36, limbs=0.13, fists=0.2,
+                        lean=True)
     figure.put("head", figure.face.kind_eyes(INK, 1.15, slant=22), figure.face.pointed_ears(skin, 0.5, 0.3, 0.18))
     figure.put("hips", skirt(dress, 0.35, 0.8, 0.6, (0, 0.25, 0), 10, 0.25, trim))
     figure.put_pair("hips", spike(skin, (0.2, -0.1, 0), (0.15, -1.15, -0.25), 0.18))

@@ -13,7 +13,7 @@ from kit.color import darken
 
 def _goblin(size, skin, tunic, ears=1.0, **changes):
     build = dict(head=(0.98, 0.8, 0.85), legs=0.8, torso=1.1, chest=0.52, waist=0.56, limbs=0.16, hunch=0.1)
-    figure = rigs.biped(size, skin, tunic, skin, **(build | changes))
+    figure = rigs.biped(size, skin, tunic, skin, lean=True, **(build | changes))
     face = figure.face
     figure.put("head", face.pointed_ears(skin, ears, 0.3 * ears, 0.32, "#ffc0a0"), face.grin(-30))
     figure.put("head", face.angry_eyes(darken(skin, 0.45), "#fff3a8"), face.nose(darken(skin, 0.1), 0.15, -8, 2))
@@ -64,16 +64,18 @@ def hunchback():
 @character("orc")
 def orc():
     skin = "#4a86b8"
-    figure = rigs.brute(1.05, skin, skin, LEATHER, head=0.72, chest=0.98, torso=1.6, arms=1.45, limbs=0.28, fists=0.42)
+    figure = rigs.brute(1.05, skin, skin, LEATHER, head=0.72, chest=0.98, torso=1.6, arms=1.45, limbs=0.28, fists=0.42,
+                        lean=True)
     face = figure.face
-    figure.put("head", face.angry_eyes(INK), face.pointed_ears(skin, 0.45, 0.2, 0.2))
-    figure.put("head", ball(darken(skin, 0.1), (0.6, 0.32, 0.45), (0, -0.4, 0.35), 6))
+    figure.put("head", face.angry_eyes(INK), face.pointed_ears(skin, 0.45, 0.2, 0.2, False))
+    figure.put("head", ball(darken(skin, 0.1), (0.6, 0.32, 0.45), (0, -0.4, 0.35), 5))
     figure.put("head", teeth(2, 0.9, -0.3, (0, -0.38, 0.62)))
-    figure.put("head", strand(INK, [(0, 0.6, 0), (0, 1.1, -0.2), (0, 0.8, -0.8)], [0.14, 0.26, 0]))
-    pad = cap(IRON, 0.6, rings=2) + spike(BONE, (0, 0.4, 0), (0, 1.15, 0), 0.22)
+    figure.put("head", strand(INK, [(0, 0.6, 0), (0, 1.1, -0.2), (0, 0.8, -0.8)], [0.14, 0.26, 0], 4, 1))
+    pad = cap(IRON, 0.6, sides=6, rings=2) + spike(BONE, (0, 0.4, 0), (0, 1.15, 0), 0.22)
     figure.put_pair("chest", pad.place((0.95, 0.55, 0), (0, 0, -30)))
-    figure.put("hips", skirt("#b8402f", 0.76, 0.92, 0.7, (0, 0.35, 0), 8, 0.2), band(LEATHER, 0.8, 0.25, (0, 0.4, 0)))
-    figure.put("hand_r", weapons.axe(2.1, 0.9))
+    belt = band(LEATHER, 0.8, 0.25, (0, 0.4, 0), 6)
+    figure.put("hips", skirt("#b8402f", 0.76, 0.92, 0.7, (0, 0.35, 0), 6, 0.2), belt)
+    figure.put("hand_r", weapons.axe(2.1, 0.9, bevel=0))
     figure.stance |= rigs.ARMED
     return fighter(figure, gestures.BACKHAND, hit=0.55, pace=0.65)
 
@@ -81,7 +83,7 @@ def orc():
 @character("giant")
 def giant():
     skin, hair = "#eeb083", "#b8502a"
-    figure = rigs.brute(1.45, skin, skin, "#6a5a8c", head=0.7, waist=1.15, chest=1.05, hunch=0.2)
+    figure = rigs.brute(1.45, skin, skin, "#6a5a8c", head=0.7, waist=1.15, chest=1.05, hunch=0.2, lean=True)
     face = figure.face
     eye = face.eye(iris="#3f8fe8").scale(1.7) + block(hair, (1.0, 0.2, 0.3), (0, 0.42, 0.05))
     figure.put("head", face.on(0, 14, eye), face.beard(hair, 0.7, 0.52), face.round_ears(skin))
@@ -96,7 +98,8 @@ def giant():
 @character("redsoldier")
 def red_soldier():
     red = "#d93a35"
-    figure = rigs.biped(0.98, None, red, IRON, shoes=darken(red), sleeves=IRON, gloves=STEEL, head=0.75, chest=0.66)
+    figure = rigs.biped(0.98, None, red, IRON, shoes=darken(red), sleeves=IRON, gloves=STEEL, head=0.75, chest=0.66,
+                        lean=True)
     pail = turned(red, [(0.78, -0.6), (0.8, 0.35), (0.55, 0.7), (0, 0.85)])
     visor = block(INK, (1.05, 0.24, 0.3), (0, 0.08, 0.66)) + block(GOLD, (0.16, 1.1, 0.14), (0, 0, 0.8))
     crest = strand(
@@ -113,7 +116,8 @@ def red_soldier():
 @character("minion")
 def imp():
     skin = "#9b5ae0"
-    figure = rigs.biped(0.68, skin, skin, skin, head=(1.05, 0.9, 0.9), legs=0.7, torso=0.9, chest=0.48, limbs=0.15)
+    figure = rigs.biped(0.68, skin, skin, skin, head=(1.05, 0.9, 0.9), legs=0.7, torso=0.9, chest=0.48, limbs=0.15,
+                        lean=True)
     face = figure.face
     figure.put("head", face.glowing_eyes("#ffe45c", 1.3), face.grin(width=0.5))
     figure.put_pair("head", horn("#3b2a5c", [(0.55, 0.55, 0), (1.0, 1.0, 0), (0.75, 1.6, 0.1)], 0.26))

@@ -10,9 +10,11 @@ from kit.mesh import join
 
 
 def _skeleton(size, light, cloth):
-    figure = rigs.biped(size, BONE, None, BONE, head=(0.85, 0.78, 0.8), limbs=0.1, fists=0.23, feet=0.27, waist=0.45)
+    figure = rigs.biped(
+        size, BONE, None, BONE, head=(0.85, 0.78, 0.8), limbs=0.1, fists=0.23, feet=0.27, waist=0.45, lean=True
+    )
     species.add_skull_face(figure, light)
-    ribs = (band(BONE, radius, 0.15, (0, y, 0), 6) for radius, y in ((0.55, 0.33), (0.52, 0.07), (0.42, -0.18)))
+    ribs = (band(BONE, radius, 0.15, (0, y, 0), 5) for radius, y in ((0.55, 0.33), (0.52, 0.07), (0.42, -0.18)))
     figure.put("chest", join(ribs).scale(1, 1, 0.85), rod("#5a5068", (0, -0.6, 0), (0, 0.6, 0), [0.15, 0.4]))
     figure.put("hips", skirt(cloth, 0.35, 0.6, 0.55, (0, 0.2, 0), 8, 0.2))
     return figure
@@ -40,7 +42,9 @@ def skeleton_archer():
 @character("vampire")
 def vampire():
     skin, coat = "#dcd6f2", "#574488"
-    figure = rigs.biped(0.98, skin, coat, coat, shoes=INK, sleeves=coat, head=0.76, legs=1.15, waist=0.42, limbs=0.16)
+    figure = rigs.biped(
+        0.98, skin, coat, coat, shoes=INK, sleeves=coat, head=0.76, legs=1.15, waist=0.42, limbs=0.16, lean=True
+    )
     face = figure.face
     figure.put("head", face.shell("#3f3560", 42, -40), face.angry_eyes(INK, "#ff6a6a", 0.9, pitch=4))
     figure.put("head", face.grin(-30, 0.28, 2))
@@ -58,7 +62,7 @@ def vampire():
 @character("mindflayer")
 def dream_eater():
     """A jellyfish that has taught itself to wear a robe."""
-    figure = rigs.floater(0.92, "#2f2a5c", "#3d7fc4", "#7be8e0", gloves="#f0a8e8", head=0.68, hem=0.75)
+    figure = rigs.floater(0.92, "#2f2a5c", "#3d7fc4", "#7be8e0", gloves="#f0a8e8", head=0.68, hem=0.75, lean=True)
     figure.put("head", figure.face.glowing_eyes("#9dfff0", 1.35, pitch=-4))
     bell = cap("#e377d6", (1.15, 0.95, 1.15), sides=10) + skirt("#f9bff0", 1.14, 1.3, 0.22, sides=12, ragged=0.12)
     spots = glowing(patch("#fff0ff", 0.17, 0.17)).place((0, 0.66, 0.76), (-48, 0, 0)).around(5)
@@ -70,7 +74,7 @@ def dream_eater():
 
 @character("druidShaman")
 def shaman():
-    figure = rigs.biped(0.92, "#a8703f", "#4f9440", "#6b4a2c", head=0.75, legs=0.9)
+    figure = rigs.biped(0.92, "#a8703f", "#4f9440", "#6b4a2c", head=0.75, legs=0.9, lean=True)
     outline = [(0, -1.0), (0.6, -0.5), (0.72, 0.5), (0, 0.85), (-0.72, 0.5), (-0.6, -0.5)]
     mask = plate("#f2d9a0", outline, 0.24, bevel=0.1) + block("#e2533c", (0.2, 1.2, 0.12), (0, 0, 0.14))
     mask += (patch(INK, 0.22, 0.17, (0.34, 0.15, 0.12), 0.04) + gem("#b6ff5c", 0.09, (0.34, 0.15, 0.16))).mirror()
