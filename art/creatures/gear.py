@@ -17,7 +17,7 @@ DRAW = 0.65
 def bow(kind):
     """For hand_l. It shoots along +z, and lies nearly level so that it shows from above."""
     color, trim = BOW_COLORS[kind]
-    limb = strand(color, [(0, 0, 0.05), (0, 0.55, 0), (0, 1.0, -0.32), (0, 1.25, -0.25)], [0.13, 0.11, 0.05], 4)
+    limb = strand(color, [(0, 0, 0.05), (0, 0.55, 0), (0, 1.0, -0.32), (0, 1.25, -0.25)], [0.13, 0.11, 0.05], 4, 1)
     half = limb + rod(WHITE, (0, 0, -0.36), (0, 1.05, -0.36), 0.025, 3) + ball(trim, 0.11, (0, 1.25, -0.25))
     return (half + half.rotate(z=180)).scale(1.1).rotate(z=75)
 
@@ -42,9 +42,9 @@ def loot_bag():
 
 
 def bomb():
-    fuse = strand(BONE, [(0, 0.6, 0), (0.05, 0.9, 0), (0.25, 1.0, 0)], 0.05, 4)
+    fuse = strand(BONE, [(0, 0.6, 0), (0.05, 0.9, 0), (0.25, 1.0, 0)], 0.05, 4, 1)
     casing = ball("#3b3752", 0.62) + band(IRON, 0.22, 0.2, (0, 0.62, 0), 6) + band("#e2453c", 0.63, 0.2)
-    return casing + fuse + blaze(0.13, (0.27, 1.0, 0), tongues=3)
+    return casing + fuse + blaze(0.13, (0.27, 1.0, 0), tongues=2)
 
 
 def shell_shield():

@@ -26,9 +26,10 @@ def add_skull_face(figure, light, bone=BONE):
 def add_bull_face(figure, hide, muzzle, horns, reach=1.0, eyes=WHITE):
     face = figure.face
     snout = ball(muzzle, (0.62, 0.45, 0.5), (0, -0.38, 0.78), 8) + patch(INK, 0.1, 0.12, (0.24, -0.25, 1.17)).mirror()
-    nose_ring = ring(GOLD, 0.22, 0.06, sides=6).rotate(x=70).move(0, -0.62, 1.24)
+    nose_ring = ring(GOLD, 0.22, 0.06, sides=figure.sides(6, 6, 5)).rotate(x=70).move(0, -0.62, 1.24)
     path = [(0.6, 0.5, 0), (0.6 + 0.9 * reach, 0.6, 0.1), (0.6 + 0.95 * reach, 0.6 + reach, 0.55 * reach)]
-    figure.put("head", (snout + nose_ring + horn(horns, path, 0.3 + 0.06 * reach, 6).mirror()).scale(face.unit))
+    pair = horn(horns, path, 0.3 + 0.06 * reach, figure.sides(6, 6, 5)).mirror()
+    figure.put("head", (snout + nose_ring + pair).scale(face.unit))
     figure.put("head", face.angry_eyes(darken(hide, 0.5), eyes, 0.9, 28, 20), face.pointed_ears(hide, 0.5, -0.1, 0.2))
 
 

@@ -53,9 +53,9 @@ def thief():
 def hunchback():
     skin = "#e0a04a"
     figure = _goblin(0.92, skin, "#7a5a8c", 0.75, chest=0.8, torso=1.4, hunch=0.6, arms=1.45, limbs=0.22, fists=0.38)
-    figure.put("chest", ball("#7a5a8c", (0.95, 0.9, 0.85), (0, 0.65, -0.4)))
+    figure.put("chest", ball("#7a5a8c", (0.95, 0.9, 0.85), (0, 0.65, -0.4), 8))
     for x, y, z, size in ((0.35, 1.4, -0.35, 0.5), (-0.45, 1.25, -0.6, 0.38)):
-        toadstool = turned(BONE, [(0.3, -0.2), (0.25, 0.7)], sides=5) + cap("#d63a6a", (1, 0.65, 1), (0, 0.6, 0), 8, 2)
+        toadstool = turned(BONE, [(0.3, -0.2), (0.25, 0.7)], sides=5) + cap("#d63a6a", (1, 0.65, 1), (0, 0.6, 0), 6, 2)
         figure.put("chest", toadstool.place((x, y, z), (-10, 0, -45 * x), size))
     figure.put("hand_r", weapons.cleaver(1.9, "#b9b3a8"))
     return fighter(figure, gestures.BACKHAND, hit=0.5, pace=0.6)
