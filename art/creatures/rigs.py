@@ -79,12 +79,12 @@ def quadruped(size, coat, belly, feet, *, length=1.5, girth=0.7, shoulders=0.8, 
     figure.joint(front, "hips", (0, 0, length))
     stations = (-girth, -girth * 0.55, length * 0.15, length * 0.85, length + shoulders * 0.55, length + shoulders)
     radii = [0, girth * 0.8, girth, shoulders, shoulders * 0.8, 0]
-    trunk = two_tone(coat, belly)(tube([(0, 0, z) for z in stations], radii, 10).smooth())
+    trunk = two_tone(coat, belly)(tube([(0, 0, z) for z in stations], radii, figure.sides(10, 10, 8)).smooth())
     figure.put("hips", trunk)
     drop = ANKLE - figure.positions["hips"][1]
     for limb, parent, width, knee in ((LEG, "hips", girth, -0.2), (FORELEG, front, shoulders, 0.16)):
         points = [(width * 0.6, 0, 0), (width * 0.82, drop * 0.55, knee), (width * 0.82, drop, 0)]
-        figure.limb_pair(limb, parent, points, [limbs * 1.7, limbs * 1.1, limbs], coat, 6)
+        figure.limb_pair(limb, parent, points, [limbs * 1.7, limbs * 1.1, limbs], coat, figure.sides(6, 6, 5))
         figure.put_pair(limb.end, cap(feet, (limbs * 1.4, 0.45, limbs * 1.7), (0, -ANKLE, 0.08), 6, 2, base=True))
     return figure
 
