@@ -70,7 +70,7 @@ class Face:
         return self.on(42, -16, patch(color, 0.14, 0.1, depth=0.06)).mirror()
 
     def round_ears(self, color, pitch=-4, size=0.2):
-        return self.on(90, pitch, ball(color, (size * 0.7, size, size * 0.8))).mirror()
+        return self.on(90, pitch, ball(color, (size * 0.7, size, size * 0.8), sides=self.sides(None, 5))).mirror()
 
     def pointed_ears(self, color, length=0.9, rise=0.35, width=0.3, inner=None):
         """`inner` colours the hollow of the ear; False leaves it out."""
@@ -94,12 +94,26 @@ class Face:
         cover = lathe([(profile[0][0] * 0.8, profile[0][1]), *profile, (0, 1)], sides, (False, False))
         return cover.rotate(x=(nape - brow) / 2).scale(*(radius * lift for radius in self.radii)).paint(color)
 
+    def covers(self, brow=28, nape=-35, margin=20):
+        """Whether a point inside the head, given from its centre, lies under a `shell` with these angles, at least
+        `margin` degrees in from its border."""
+        tilt = math.radians((brow - nape) / 2)
+        axis = (0, math.cos(tilt), -math.sin(tilt))
+        reach = math.cos(math.radians(90 - (brow + nape) / 2 - margin))
+
+        def is_covered(point):
+            inside = [part / radius for part, radius in zip(point, self.radii)]
+            distance = math.hypot(*inside)
+            return 0 < distance < 1 and sum(a * b for a, b in zip(axis, inside)) > reach * distance
+
+        return is_covered
+
     def rim(self, color, brow=28, nape=-35, lift=1.1, thickness=0.1, sides=None):
-        """The border of a `shell` with the same angles."""
+        """The border of a `shell` with the same angles. A lean one has no underside: the camera is high."""
         sides = sides or self.sides(10, 8)
         reach = math.radians(90 - (brow + nape) / 2)
         radius, level = math.sin(reach), math.cos(reach)
-        section = [(-0.1, -1), (0.7, -1), (0.7, 1), (-1.5, 1.3)]
+        section = [(-0.1, -1), (0.7, -1), (0.7, 1), (-1.5, 1.3)][self.sides(0, 1):]
         edge = lathe([(radius + x * thickness, level + y * thickness) for x, y in section], sides, (False, False))
         return edge.rotate(x=(nape - brow) / 2).scale(*(r * lift for r in self.radii)).paint(color)
 

@@ -115,6 +115,11 @@ class Figure:
         for mesh in meshes:
             self.mesh += mesh.move(*self.positions[joint]).bind(joint).mirror()
 
+    def hide(self, joint, is_hidden):
+        """Drops the faces whose centres, given from the joint, `is_hidden` says nobody sees."""
+        origin = self.positions[joint]
+        self.mesh = self.mesh.without(lambda centre, _: is_hidden(sub(centre, origin)))
+
     def carry(self, joint, mesh):
         """Notes a model of its own, at its true size, that the game attaches to the joint. Only portraits show it."""
         self.carried.append((joint, mesh))

@@ -41,9 +41,13 @@ def loot_bag():
     return (sack + tie + gem("#7be0ff", 0.13, (0, 0.68, 0))).rotate(x=-25).move(z=-0.35)
 
 
-def bomb():
+def bomb(lean=False):
+    """A `lean` one, worn by a common enemy, leaves out the top of its stripe, which hardly clears the casing."""
     fuse = strand(BONE, [(0, 0.6, 0), (0.05, 0.9, 0), (0.25, 1.0, 0)], 0.05, 4, 1)
-    casing = ball("#3b3752", 0.62) + band(IRON, 0.22, 0.2, (0, 0.62, 0), 6) + band("#e2453c", 0.63, 0.2)
+    stripe = band("#e2453c", 0.63, 0.2)
+    if lean:
+        stripe = stripe.without(lambda _, normal: normal[1] > 0.9)
+    casing = ball("#3b3752", 0.62) + band(IRON, 0.22, 0.2, (0, 0.62, 0), 6) + stripe
     return casing + fuse + blaze(0.13, (0.27, 1.0, 0), tongues=2)
 
 

@@ -63,8 +63,8 @@ def band(color, radius, height, at=ZERO, sides=8):
     return turned(color, [(radius, -height / 2), (radius, height / 2), (radius * 0.75, height / 2)], at, sides)
 
 
-def ring(color, radius, thickness, at=ZERO, sides=8):
-    return torus(radius, thickness, sides).smooth().paint(color).move(*at)
+def ring(color, radius, thickness, at=ZERO, sides=8, section=4):
+    return torus(radius, thickness, sides, section).smooth().paint(color).move(*at)
 
 
 def rod(color, start, end, radius, sides=5):

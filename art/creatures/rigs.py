@@ -82,10 +82,12 @@ def quadruped(size, coat, belly, feet, *, length=1.5, girth=0.7, shoulders=0.8, 
     trunk = two_tone(coat, belly)(tube([(0, 0, z) for z in stations], radii, figure.sides(10, 10, 8)).smooth())
     figure.put("hips", trunk)
     drop = ANKLE - figure.positions["hips"][1]
+    sides = figure.sides(6, 6, 4 if limbs < 0.2 else 5)  # a lean one's slender legs are square
     for limb, parent, width, knee in ((LEG, "hips", girth, -0.2), (FORELEG, front, shoulders, 0.16)):
         points = [(width * 0.6, 0, 0), (width * 0.82, drop * 0.55, knee), (width * 0.82, drop, 0)]
-        figure.limb_pair(limb, parent, points, [limbs * 1.7, limbs * 1.1, limbs], coat, figure.sides(6, 6, 5))
-        figure.put_pair(limb.end, cap(feet, (limbs * 1.4, 0.45, limbs * 1.7), (0, -ANKLE, 0.08), 6, 2, base=True))
+        figure.limb_pair(limb, parent, points, [limbs * 1.7, limbs * 1.1, limbs], coat, sides)
+        foot = cap(feet, (limbs * 1.4, 0.45, limbs * 1.7), (0, -ANKLE, 0.08), figure.sides(6, 6, 5), 2, base=True)
+        figure.put_pair(limb.end, foot)
     return figure
 
 
@@ -146,12 +148,20 @@ def add_head(figure, parent, offset, radii, color, name="head"):
     return face
 
 
+def add_shell(figure, color, brow=28, nape=-35, **shape):
+    """Hair or a helmet (see Face.shell) on the head. A lean head loses the faces beneath it."""
+    if figure.lean:
+        figure.hide("head", figure.face.covers(brow, nape))
+    figure.put("head", figure.face.shell(color, brow, nape, **shape))
+
+
 def add_muzzle(figure, color, chin, length=0.7, width=0.5, fangs=4, head="head"):
     """A snout over a jaw that opens."""
     _, height, depth = figure.face.radii
     middle, tip = depth * 0.55 + length * 0.35, depth * 0.55 + length * 1.2
-    snout = ball(color, (width, width * 0.58, length * 0.9), (0, -height * 0.2, middle), 8)
-    nostril = patch(INK, 0.06, 0.07).rotate(x=-50).move(width * 0.3, width * 0.32 - height * 0.2, tip - length * 0.3)
+    snout = ball(color, (width, width * 0.58, length * 0.9), (0, -height * 0.2, middle), figure.sides(8, 8, 6))
+    nostril = patch(INK, 0.06, 0.07, sides=figure.sides(6, 6, 4)).rotate(x=-50)
+    nostril = nostril.move(width * 0.3, width * 0.32 - height * 0.2, tip - length * 0.3)
     figure.put(head, snout, nostril.mirror())
     if fangs:
         lip = (0, -height * 0.2 - width * 0.15, tip - length * 0.18)

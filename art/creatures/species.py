@@ -25,10 +25,12 @@ def add_skull_face(figure, light, bone=BONE):
 
 def add_bull_face(figure, hide, muzzle, horns, reach=1.0, eyes=WHITE):
     face = figure.face
-    snout = ball(muzzle, (0.62, 0.45, 0.5), (0, -0.38, 0.78), 8) + patch(INK, 0.1, 0.12, (0.24, -0.25, 1.17)).mirror()
-    nose_ring = ring(GOLD, 0.22, 0.06, sides=figure.sides(6, 6, 5)).rotate(x=70).move(0, -0.62, 1.24)
+    nostrils = patch(INK, 0.1, 0.12, (0.24, -0.25, 1.17), sides=figure.sides(6, 6, 4)).mirror()
+    snout = ball(muzzle, (0.62, 0.45, 0.5), (0, -0.38, 0.78), figure.sides(8, 8, 6)) + nostrils
+    nose_ring = ring(GOLD, 0.22, 0.06, sides=figure.sides(6, 6, 5), section=figure.sides(4, 4, 3))
+    nose_ring = nose_ring.rotate(x=70).move(0, -0.62, 1.24)
     path = [(0.6, 0.5, 0), (0.6 + 0.9 * reach, 0.6, 0.1), (0.6 + 0.95 * reach, 0.6 + reach, 0.55 * reach)]
-    pair = horn(horns, path, 0.3 + 0.06 * reach, figure.sides(6, 6, 5)).mirror()
+    pair = horn(horns, path, 0.3 + 0.06 * reach, figure.sides(6, 6, 4)).mirror()
     figure.put("head", (snout + nose_ring + pair).scale(face.unit))
     figure.put("head", face.angry_eyes(darken(hide, 0.5), eyes, 0.9, 28, 20), face.pointed_ears(hide, 0.5, -0.1, 0.2))
 
@@ -39,17 +41,17 @@ def add_dragon_head(figure, parent, offset, radius, scales, belly, horns, eyes, 
     figure.put(name, face.angry_eyes(darken(scales, 0.4), eyes, 1.1, 36, 26))
     if horns:
         path = [(0.45, 0.6, -0.2), (0.8, 1.15, -0.7), (0.75, 1.35, -1.55)]
-        figure.put_pair(name, horn(horns, path, 0.28).scale(radius))
+        figure.put_pair(name, horn(horns, path, 0.28, figure.sides(5, 5, 4)).scale(radius))
     return face
 
 
 def dragon(size, scales, belly, horns, eyes, head=0.62, neck=1.2, tail=2.6, **build):
     figure = rigs.quadruped(size, scales, belly, darken(scales, 0.2), **(dict(legs=0.85) | build))
     path = [(0, 0.2, 0.3), (0, 0.2 + neck * 0.45, 0.75), (0, 0.2 + neck, 0.8)]
-    top = figure.chain("neck", "chest", path, [0.55, 0.38], two_tone(scales, belly), 8 if size > 1.5 else 6)
+    top = figure.chain("neck", "chest", path, [0.55, 0.38], two_tone(scales, belly), figure.sides(6, 8, 5))
     add_dragon_head(figure, top, (0, 0.15, 0.1), head, scales, belly, horns, eyes)
     path = [(0, 0, -0.4), (0, -0.3, -tail * 0.45), (0.15, -0.45, -tail * 0.75), (0, -0.1, -tail)]
-    rigs.add_tail(figure, path, [0.5, 0.3, 0.08], scales)
+    rigs.add_tail(figure, path, [0.5, 0.3, 0.08], scales, figure.sides(6, 6, 5))
     return figure
 
 
@@ -57,7 +59,7 @@ def centaur(size, coat, skin, hair, **build):
     figure = rigs.quadruped(size, coat, lighten(coat), INK, girth=0.62, shoulders=0.66, limbs=0.18, front="withers",
                             **build)
     figure.joint("waist", "withers", (0, 0.45, 0.25))
-    rigs.add_torso(figure, "waist", skin, 1.2, 0.68, 0.45)
+    rigs.add_torso(figure, "waist", skin, 1.2, 0.68, 0.45, figure.sides(8, 8, 6))
     rigs.add_head(figure, "chest", (0, 1.05, 0.08), 0.66, skin)
     rigs.add_arms(figure, (0.62, 0.32, 0), 1.1, 0.19, skin, 0.27, skin)
     rigs.add_tail(figure, [(0, 0.3, -0.5), (0, 0.45, -1.05), (0, -0.5, -1.4)], [0.12, 0.3, 0], hair, 5)
@@ -107,7 +109,7 @@ def spider(size, shell, legs, light, abdomen=1.0):
 def crab(size, shell, belly, claws=(1.0, 1.0), lean=False):
     """`claws` gives the size of the right and of the left one."""
     figure = rigs.crawler(size, darken(shell, 0.12), 0.85, (80, 110, 140), body=0.9, reach=2.1, lean=lean)
-    figure.put("hips", two_tone(shell, belly)(ball(shell, (1.35, 0.62, 1.0), (0, 0.15, 0))))
+    figure.put("hips", two_tone(shell, belly)(ball(shell, (1.35, 0.62, 1.0), (0, 0.15, 0), figure.sides(10, 10, 8))))
     figure.put_pair("hips", fan(spike(lighten(shell), (1.1, 0.25, 0), (1.7, 0.45, 0), 0.2), 2, 35))
     face = rigs.add_head(figure, "chest", (0, 0.5, 0.6), 0.5, None)
     stalk = rod(shell, (0.3, -0.1, 0), (0.42, 0.45, 0.1), 0.09, 4) + ball(WHITE, 0.26, (0.42, 0.6, 0.1))
@@ -116,7 +118,8 @@ def crab(size, shell, belly, claws=(1.0, 1.0), lean=False):
     figure.put_pair("head", stalk)
     figure.put("hips", face.grin(0).scale(1.6).move(0, 0.15, 0.22))
     rigs.add_arms(figure, (0.95, 0, 0.45), 1.1, 0.17, darken(shell, 0.12), 0, None)
-    claw = horn(shell, [(0.1, 0, 0), (0.35, 0, 0.65), (-0.1, 0, 1.3)], 0.42) + ball(shell, (0.48, 0.4, 0.5))
+    knuckle = ball(shell, (0.48, 0.4, 0.5), sides=figure.sides(8, 8, 6))
+    claw = horn(shell, [(0.1, 0, 0), (0.35, 0, 0.65), (-0.1, 0, 1.3)], 0.42) + knuckle
     claw += horn(belly, [(-0.15, 0, 0.1), (-0.45, 0, 0.55), (-0.3, 0, 1.0)], 0.24, 4)
     figure.put("hand_r", claw.scale(claws[0]))
     figure.put("hand_l", claw.scale(claws[1]).flip_x())

@@ -58,8 +58,8 @@ def axe(length=2.0, size=0.8, color=STEEL, double=False, shaft=WOOD, bevel=0.07)
     return pole(length, shaft, 0.5, 0.1) + head.scale(size).move(y=length - size * 0.45)
 
 
-def hammer(length=1.6, size=0.5, color=IRON, trim=GOLD):
-    head = block(color, (1.1, 1.1, 1.9), bevel=0.18) + block(trim, (1.2, 1.2, 0.4))
+def hammer(length=1.6, size=0.5, color=IRON, trim=GOLD, bevel=0.18):
+    head = block(color, (1.1, 1.1, 1.9), bevel=bevel) + block(trim, (1.2, 1.2, 0.4))
     return pole(length, WOOD, 0.4, 0.1) + head.scale(size).move(y=length)
 
 
@@ -69,9 +69,9 @@ def scythe(length=2.8, color=STEEL, shaft=WOOD):
     return pole(length + 0.3, shaft, 1.3) + edge.move(y=length)
 
 
-def staff(tip, length=2.0, color=WOOD):
-    """Holds the mesh `tip` between two prongs."""
-    prong = strand(color, [(0, -0.45, 0), (0.36, -0.15, 0), (0.28, 0.35, 0)], [0.1, 0.08, 0], 4)
+def staff(tip, length=2.0, color=WOOD, steps=2):
+    """Holds the mesh `tip` between two prongs, which bend in `steps` a turn."""
+    prong = strand(color, [(0, -0.45, 0), (0.36, -0.15, 0), (0.28, 0.35, 0)], [0.1, 0.08, 0], 4, steps)
     return pole(length - 0.4, color, 1.2) + (prong.mirror() + tip).move(y=length)
 
 

@@ -46,7 +46,8 @@ def whelp():
 @character("centaur")
 def centaur():
     figure = species.centaur(0.95, "#b8763f", "#f0b584", "#4a2c22", lean=True)
-    figure.put("head", figure.face.shell("#4a2c22", 38, -50, sides=8), figure.face.rim("#3fa8d9", 38, 0, sides=8))
+    rigs.add_shell(figure, "#4a2c22", 38, -50)
+    figure.put("head", figure.face.rim("#3fa8d9", 38, 0))
     figure.put("head", figure.face.tufts("#4a2c22", ((0, 70), (180, 70), (180, 40), (180, 10)), 0.6, 0.4))
     figure.put("hand_r", weapons.spear(2.6))
     figure.stance |= rigs.STAFF
@@ -60,7 +61,7 @@ def minotaur():
                         lean=True)
     species.add_bull_face(figure, hide, "#e8b48f", BONE)
     figure.put("hips", skirt("#3f7fc4", 0.76, 0.92, 0.7, (0, 0.35, 0), 6), band(GOLD, 0.8, 0.2, (0, 0.4, 0), 6))
-    figure.put("hand_r", weapons.hammer(1.8, 0.62))
+    figure.put("hand_r", weapons.hammer(1.8, 0.62, bevel=0))
     figure.stance |= rigs.ARMED
     return fighter(figure, gestures.CHOP, gestures.SLAM, hit=0.6, pace=0.65)
 
@@ -96,7 +97,8 @@ def flower_fairy():
 @character("fairySpear")
 def bee_fairy():
     figure = _fairy("#ffd9b8", "#ffc533", INK)
-    figure.put("head", figure.face.shell("#ffc533", 32, -45), figure.face.rim(INK, 32, -45))
+    rigs.add_shell(figure, "#ffc533", 32, -45)
+    figure.put("head", figure.face.rim(INK, 32, -45))
     figure.put_pair("head", spike(INK, (0.25, 0.7, 0.2), (0.6, 1.6, 0.4), 0.09), ball(INK, 0.15, (0.6, 1.55, 0.4)))
     sting = ball("#ffc533", (0.5, 0.75, 0.5), sides=8).paint_faces(lambda c, _: INK if 0.2 < abs(c[1]) < 0.55 else None)
     figure.put("hips", sting.place((0, -0.15, -0.85), (55, 0, 0)))

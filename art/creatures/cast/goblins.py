@@ -32,8 +32,8 @@ def goblin():
 @character("suicideGoblin")
 def sapper():
     figure = _goblin(0.78, "#f2a23a", "#5a4a66", ears=0.8)
-    figure.put("head", figure.face.shell(LEATHER, 42, -20, sides=8))
-    figure.put("chest", gear.bomb().place((0, 1.2, -1.3), (-15, 0, 0), 1.65))
+    rigs.add_shell(figure, LEATHER, 42, -20)
+    figure.put("chest", gear.bomb(lean=True).place((0, 1.2, -1.3), (-15, 0, 0), 1.65))
     figure.stance |= both(hand_r_at=(0.65, 0.55, -0.25), chest=(10, 0, 0), head=(-24, 0, 0))
     return fighter(figure, gestures.PUNCH, gestures.SLAM, release=0.5, pace=0.36)
 
@@ -87,8 +87,9 @@ def giant():
     face = figure.face
     eye = face.eye(iris="#3f8fe8").scale(1.7) + block(hair, (1.0, 0.2, 0.3), (0, 0.42, 0.05))
     figure.put("head", face.on(0, 14, eye), face.beard(hair, 0.7, 0.52), face.round_ears(skin))
-    figure.put("head", horn(BONE, [(0, 0.55, 0.1), (0, 0.95, 0.15), (0, 1.2, -0.1)], 0.2))
-    figure.put("hips", skirt("#d9a441", 1.12, 1.2, 0.8, (0, 0.45, 0), 10, 0.25), ring(LEATHER, 1.1, 0.13, (0, 0.5, 0)))
+    figure.put("head", horn(BONE, [(0, 0.55, 0.1), (0, 0.95, 0.15), (0, 1.2, -0.1)], 0.2, 4))
+    belt = ring(LEATHER, 1.1, 0.13).without(lambda centre, normal: normal[0] * centre[0] + normal[2] * centre[2] < 0)
+    figure.put("hips", skirt("#d9a441", 1.12, 1.2, 0.8, (0, 0.45, 0), 10, 0.25), belt.move(y=0.5))
     sprout = leaf("#5fc244", (0.3, 1.5, 0), (1.0, 2.0, 0), 0.25)
     figure.put("hand_r", weapons.club(2.7, 0.55, WOOD), sprout)
     figure.stance |= dict(hand_r_at=(0.5, -0.3, 0.5), hand_r=(-35, 0, -22))

@@ -76,13 +76,13 @@ def dream_eater():
 def shaman():
     figure = rigs.biped(0.92, "#a8703f", "#4f9440", "#6b4a2c", head=0.75, legs=0.9, lean=True)
     outline = [(0, -1.0), (0.6, -0.5), (0.72, 0.5), (0, 0.85), (-0.72, 0.5), (-0.6, -0.5)]
-    mask = plate("#f2d9a0", outline, 0.24, bevel=0.1) + block("#e2533c", (0.2, 1.2, 0.12), (0, 0, 0.14))
+    mask = plate("#f2d9a0", outline, 0.24) + block("#e2533c", (0.2, 1.2, 0.12), (0, 0, 0.14))
     mask += (patch(INK, 0.22, 0.17, (0.34, 0.15, 0.12), 0.04) + gem("#b6ff5c", 0.09, (0.34, 0.15, 0.16))).mirror()
     figure.put("head", mask.place((0, 0.05, 0.68), (-12, 0, 0)))
     figure.put("head", fan(leaf("#6cc93f", (0, 0.3, 0), (0, 1.55, -0.3), 0.32), 7, 210, "z"))
     antler = horn(BONE, [(0.35, 0.6, 0.4), (0.9, 1.2, 0.4), (0.85, 1.95, 0.3)], 0.14, 4)
     figure.put_pair("head", antler, spike(BONE, (0.85, 1.15, 0.4), (1.5, 1.45, 0.4), 0.11))
-    figure.put("hips", skirt("#d9b84a", 0.55, 0.9, 0.8, (0, 0.25, 0), 12, 0.3))
-    figure.put("hand_r", weapons.staff(gem("#b6ff5c", 0.27), 2.2))
+    figure.put("hips", skirt("#d9b84a", 0.55, 0.9, 0.8, (0, 0.25, 0), 10, 0.3))
+    figure.put("hand_r", weapons.staff(gem("#b6ff5c", 0.27), 2.2, steps=1))
     figure.stance |= rigs.STAFF
     return fighter(figure, gestures.CHOP, gestures.RAISE, release=0.65)
