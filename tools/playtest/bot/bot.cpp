@@ -9,6 +9,7 @@
 #include "game/interface/ui_revive.h"
 #include "game/meta/arena/ui_leader_board_manager.h"
 #include "game/meta/arena/ui_meta_pvp.h"
+#include "game/meta/goals/ui_task_controller.h"
 #include "game/meta/map/meta_island_manager.h"
 #include "game/meta/map/meta_map_controls.h"
 #include "game/meta/map/start_buttons_controller.h"
@@ -41,12 +42,19 @@ std::string Bot::Intent() const {
 
 void Bot::Decide() {
     // An ad, or a page that somebody else has opened, lies over everything else.
-    if (fingers_.Tap("CloseAd") || (Time::Scale() == 0 && fingers_.Tap("Close"))) return;
+    if (fingers_.Tap("CloseAd") || (Time::Scale() == 0 && fingers_.Tap("Close")) || CloseTasks()) return;
     if (PassStartUp() || FollowHand() || AnswerPage() || shopper_.UsePanel()) return fingers_.Rest();
     if (CurrentSceneName() == "MetaScene") return UseMap();
     if (!Player::Instance || !GamePlayManager::Instance->isGameStart || Time::Scale() == 0) return fingers_.Rest();
     if (!adventurer_) adventurer_.emplace(fingers_, shopper_);
     adventurer_->Act();
+}
+
+// The task page pauses the level, but an ad that ends while it is open starts the clock again behind it: the hero
+// still cannot move until it is closed.
+bool Bot::CloseTasks() {
+    const UITaskController* tasks = UITaskController::instance;
+    return CurrentSceneName() == "GameScene" && tasks && tasks->isOpen && fingers_.Tap(tasks->btn_exit);
 }
 
 bool Bot::PassStartUp() {

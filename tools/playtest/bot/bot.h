@@ -20,6 +20,7 @@ public:
 
 private:
     void Decide();
+    bool CloseTasks();
     bool PassStartUp();
     bool FollowHand();
     bool AnswerPage();
