@@ -20,6 +20,7 @@
 #include "game/interface/overlays/ui_speech_bubble.h"
 #include "game/interface/rewards/reward_button.h"
 #include "game/interface/rewards/rewarded_manager.h"
+#include "game/interface/settings_ui.h"
 #include "game/interface/shops/blacksmith/ui_shop_blacksmith.h"
 #include "game/interface/shops/ui_shop_manager.h"
 #include "game/interface/shops/ui_shop_soulkeeper.h"
@@ -179,6 +180,27 @@ TEST_P(EveryStation, AsksForNoMoreGoldThanItsStepWaitedFor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(InOrder, EveryStation, testing::Values(0, 1, 2));
+
+TEST_F(Tutorial, SettingsOpenedAsAGuidedStepBeginsCanStillBeClosed) {
+    Shop& shop = ReachStation(0);
+    shop.SetIsUnlocked(true);
+    shop.SetLock();
+    shop.UpgradeItemTutorial1();
+    StepSeconds(2.5f);
+    DataManager::SetCurrency(shop.tutorialItemCost);
+    shop.shopKeeper->Interact(*Player::Instance);
+    // In the same frame as the panel, before its buttons are locked for the guided one.
+    UIManagerBase::Instance->OpenSettingsUI();
+    StepSeconds(1);
+    const SettingsUI& settings = *UIManagerBase::Instance->settingsUI;
+    ASSERT_TRUE(settings.closeButton->IsUsable());
+    session.Tap(settings.closeButton->GetObject());
+    StepSeconds(1);
+    EXPECT_FALSE(settings.IsLive());
+    for (int press = 0; press < 10 && Director().shopTutorialActive; ++press) FollowHand();
+    EXPECT_TRUE(shop.isUpgradeTutorialDone());
+    ExpectNoRestriction();
+}
 
 TEST_F(Tutorial, ASkillThatIsSelectedAlreadyNeedsOnlyItsPurchase) {
     Shop& shop = ReachStation(1);
