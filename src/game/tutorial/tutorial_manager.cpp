@@ -7,7 +7,6 @@
 #include "game/foundation/saves/data_manager.h"
 #include "game/foundation/utilities/lists.h"
 #include "game/foundation/utilities/singleton.h"
-#include "game/interface/settings_ui.h"
 #include "game/interface/shops/ui_shop_manager.h"
 #include "game/interface/shops/ui_shop_soulkeeper.h"
 #include "game/interface/ui_manager_base.h"
@@ -189,10 +188,11 @@ void TutorialManager::GuideTo(std::vector<Handle<Button>> buttons, Callback next
 }
 
 Sequence TutorialManager::WatchGuidedButtons() {
-    // Panels set their buttons up a frame after they open or sell, so the lock comes after that. It also waits for the
-    // settings, which may have been opened in that frame: locked, they could never be closed again.
+    // Panels set their buttons up a frame after they open or sell, so the lock comes after that. It also waits for a
+    // page that pauses the game, such as the settings or the tasks, which may have been opened in that frame: locked,
+    // it could never be closed again.
     co_await NextFrame();
-    co_await Until([] { return !UIManagerBase::Instance->settingsUI->IsLive(); });
+    co_await Until([] { return Time::Scale() > 0; });
     SetAllButtonsUsable(false);
     for (Button* button : guidedButtons_) button->interactable = true;
 
