@@ -66,14 +66,19 @@ protected:
         return *Handle(station);
     }
 
-    // Takes the step of a station that is open already, as far as into its panel.
-    static void WalkIn(Shop& shop, float goldOnArrival) {
+    // Takes the step of a station that is open already, as far as the frame in which its panel opens.
+    static void Arrive(Shop& shop, float goldOnArrival) {
         shop.SetIsUnlocked(true);
         shop.SetLock();
         shop.UpgradeItemTutorial1();
         StepSeconds(2.5f);
         DataManager::SetCurrency(goldOnArrival);
         shop.shopKeeper->Interact(*Player::Instance);
+    }
+
+    // The same, as far as into its panel.
+    static void WalkIn(Shop& shop, float goldOnArrival) {
+        Arrive(shop, goldOnArrival);
         StepSeconds(1);
     }
 
@@ -183,12 +188,7 @@ INSTANTIATE_TEST_SUITE_P(InOrder, EveryStation, testing::Values(0, 1, 2));
 
 TEST_F(Tutorial, SettingsOpenedAsAGuidedStepBeginsCanStillBeClosed) {
     Shop& shop = ReachStation(0);
-    shop.SetIsUnlocked(true);
-    shop.SetLock();
-    shop.UpgradeItemTutorial1();
-    StepSeconds(2.5f);
-    DataManager::SetCurrency(shop.tutorialItemCost);
-    shop.shopKeeper->Interact(*Player::Instance);
+    Arrive(shop, shop.tutorialItemCost);
     // In the same frame as the panel, before its buttons are locked for the guided one.
     UIManagerBase::Instance->OpenSettingsUI();
     StepSeconds(1);
