@@ -187,11 +187,20 @@ void Adventurer::Fight(const MansionRoom& room) {
     fingers_.WalkTo(room.mansionTriggerArea->Position());
 }
 
-void Adventurer::Attack(const Component& enemy) {
-    if (IsWithinReach(enemy)) {
-        fingers_.Rest();
-    } else {
+void Adventurer::Attack(const EnemyBase& enemy) {
+    if (!IsWithinReach(enemy)) {
         fingers_.WalkTo(enemy.Position());
+        return;
+    }
+    // A thief that has not stolen yet may be after his helper, with him in its way: after a while he makes room.
+    if (CanBeHurt(enemy) || waitingBeside_ != &enemy) {
+        waitingBeside_ = &enemy;
+        waitingSince_ = Time::UnscaledNow();
+    }
+    if (Time::UnscaledNow() > waitingSince_ + kLongestStand) {
+        fingers_.Steer(Player::Instance->Position() - enemy.Position());
+    } else {
+        fingers_.Rest();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "tools/playtest/bot/shopper.h"
 
 namespace game {
+class EnemyBase;
 class MansionRoom;
 }
 
@@ -27,7 +28,7 @@ private:
     void Leave();
 
     void Fight(const game::MansionRoom& room);
-    void Attack(const engine::Component& enemy);
+    void Attack(const game::EnemyBase& enemy);
     // Walks into something's trigger and stands there.
     void Use(const engine::Component& thing);
     // False once it has been after this thing for too long, and from then on.
@@ -40,6 +41,9 @@ private:
     std::vector<std::string> clearedRooms_;
     std::vector<std::pair<engine::Handle<const engine::Component>, int>> tries_;
     float standingSince_ = 0;
+    // The unhurt enemy beside which he has been waiting, and since when.
+    engine::Handle<const game::EnemyBase> waitingBeside_;
+    float waitingSince_ = 0;
 };
 
 }  // namespace playtest
