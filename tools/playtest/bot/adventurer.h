@@ -7,7 +7,7 @@
 namespace game {
 class EnemyBase;
 class MansionRoom;
-}
+}  // namespace game
 
 namespace playtest {
 
