@@ -43,7 +43,7 @@ void FillRoom(MansionRoom& room, int count) {
     }
 }
 
-// Nobody dies, so the fight stays as heavy as it began.
+// Nobody dies, so the fight only grows, as the boss calls in more.
 void HealEverybody() {
     Player::Instance->healthSystemBase->isImmune = true;
     for (EnemyBase* enemy : EnemyHolderBase::instance->Enemies) {
