@@ -57,7 +57,7 @@ void MeshBatch::Clear() {
     vertices_.clear();
     indices_.clear();
     seeThrough_.clear();
-    outlines_.clear();
+    figures_ = 0;
 }
 
 void MeshBatch::Add(const Mesh& mesh, std::span<const Affine> bones, const Paint& paint,
@@ -90,33 +90,25 @@ void MeshBatch::Add(const Mesh& mesh, std::span<const Affine> bones, const Paint
 }
 
 void MeshBatch::Outline(const Mesh& mesh, Vec3 eye) {
-    // Of the triangles that face away, only those that do so barely reach the silhouette.
-    constexpr float kSteepest = 0.8f;
-    constexpr float kLeastArea = 0.012f;
+    // Far enough apart that the line between two figures is as dark as the one between a figure and the ground.
+    constexpr std::array<uint8_t, 4> kMarks{255, 195, 135, 75};
     const size_t base = vertices_.size() - mesh.vertices.size();
     size_t kept = lastFirst_;
     for (size_t i = lastFirst_; i < indices_.size(); i += 3) {
         const uint32_t a = indices_[i], b = indices_[i + 1], c = indices_[i + 2];
         const Vec3 corner = vertices_[a].position;
-        const Vec3 area = Cross(vertices_[c].position - corner, vertices_[b].position - corner) / 2;
-        const Vec3 away = corner - eye;
-        const float turned = Dot(area, away), squared = Dot(area, area);
-        if (turned <= 0) {
-            for (const uint32_t index : {a, b, c}) indices_[kept++] = index;
-            continue;
-        }
-        const bool isAtEdge = turned * turned < kSteepest * kSteepest * squared * Dot(away, away);
-        if (isAtEdge && squared > kLeastArea * kLeastArea && !mesh.vertices[a - base].isUnlit) {
-            outlines_.insert(outlines_.end(), {a, b, c});
-        }
+        const Vec3 area = Cross(vertices_[c].position - corner, vertices_[b].position - corner);
+        if (Dot(area, corner - eye) > 0) continue;
+        for (const uint32_t index : {a, b, c}) indices_[kept++] = index;
     }
     indices_.resize(kept);
+    const uint8_t mark = kMarks[figures_++ % kMarks.size()];
+    for (size_t i = base; i < vertices_.size(); ++i) vertices_[i].mark = mark;
 }
 
 void MeshBatch::Upload() {
     solidCount_ = int(indices_.size());
     indices_.insert(indices_.end(), seeThrough_.begin(), seeThrough_.end());
-    indices_.insert(indices_.end(), outlines_.begin(), outlines_.end());
     buffers_.Upload(vertices_, indices_, GL_STREAM_DRAW);
 }
 

@@ -47,20 +47,21 @@ public:
     // `bones` take the mesh to the world; a still mesh has just one.
     void Add(const Mesh& mesh, std::span<const Affine> bones, const Paint& paint,
              std::span<const float> blendShapes = {});
-    // Draws a line around the mesh that was added last, as it is seen from `eye`, and drops the rest of its far side.
+    // Drops the far side of the mesh that was added last, as it is seen from `eye`, and marks its pixels so that the
+    // picture gets a line around it (see `SceneTarget`).
     void Outline(const Mesh& mesh, Vec3 eye);
     void Upload();
 
     void DrawSolid() const { buffers_.Draw(0, solidCount_); }
     void DrawSeeThrough() const { buffers_.Draw(solidCount_, int(seeThrough_.size())); }
-    // These triangles face away, so culling must be off.
-    void DrawOutlines() const { buffers_.Draw(solidCount_ + int(seeThrough_.size()), int(outlines_.size())); }
 
 private:
     std::vector<Mesh::Vertex> vertices_;
-    std::vector<uint32_t> indices_, seeThrough_, outlines_;
+    std::vector<uint32_t> indices_, seeThrough_;
     // Where the solid triangles of the last mesh begin.
     size_t lastFirst_ = 0;
+    // Told apart from the figure before, so that where one stands before another, a line parts them.
+    int figures_ = 0;
     int solidCount_ = 0;
     MeshBuffers buffers_;
 };

@@ -28,7 +28,9 @@ struct Mesh {
         Vec3 normal;
         Bytes4 color{};
         // Each 0 or 255.
-        uint8_t isUnlit = 0, isTinted = 0, isLiquid = 0, unused = 0;
+        uint8_t isUnlit = 0, isTinted = 0, isLiquid = 0;
+        // Set only while a figure is drawn: which of a few marks its pixels take, for the line around it.
+        uint8_t mark = 0;
     };
 
     // Indices into the model's bones, the strongest first; unused places weigh nothing.

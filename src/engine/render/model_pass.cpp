@@ -66,8 +66,7 @@ void AddBlobShadow(const Model& model, QuadBatch& quads) {
 ModelPass::ModelPass()
     : batchProgram_(shaders::kMeshVertex, shaders::kMeshFragment),
       sceneryProgram_(shaders::kMeshVertex, shaders::kMeshFragment, "#define SCENERY"),
-      liquidProgram_(shaders::kMeshVertex, shaders::kMeshFragment, "#define SCENERY\n#define LIQUID"),
-      outlineProgram_(shaders::kOutlineVertex, shaders::kOutlineFragment) {}
+      liquidProgram_(shaders::kMeshVertex, shaders::kMeshFragment, "#define SCENERY\n#define LIQUID") {}
 
 void ModelPass::Gather(const View& view, QuadBatch& quads) {
     scenery_.clear();
@@ -153,7 +152,7 @@ void ModelPass::FillBatch(const View& view) {
 
 void ModelPass::Prepare(const View& view, const Environment& environment) {
     shadows_.Update(scenery_, environment.keyDirection);
-    for (const gl::Program* program : {&batchProgram_, &sceneryProgram_, &liquidProgram_, &outlineProgram_}) {
+    for (const gl::Program* program : {&batchProgram_, &sceneryProgram_, &liquidProgram_}) {
         program->Use();
         glUniformMatrix4fv(program->Uniform("viewProjection"), 1, GL_FALSE, view.viewProjection.data());
         Set(*program, "eye", view.eye);
@@ -204,13 +203,9 @@ void ModelPass::DrawFigures() {
     batch_.Upload();
     glEnable(GL_CULL_FACE);
     batchProgram_.Use();
+    glUniform1f(batchProgram_.Uniform("marking"), 1);
     batch_.DrawSolid();
-}
-
-void ModelPass::DrawOutlines() const {
-    glDisable(GL_CULL_FACE);
-    outlineProgram_.Use();
-    batch_.DrawOutlines();
+    glUniform1f(batchProgram_.Uniform("marking"), 0);
 }
 
 void ModelPass::DrawSeeThrough(const View& view) const {

@@ -27,9 +27,8 @@ public:
     // GL, and may run on another thread while the scenery is drawn.
     void FillBatch(const View& view);
     MeshBatch& Batch() { return batch_; }
-    // The solid part of the batch.
+    // The solid part of the batch, whose alpha is the figures' marks (see `SceneTarget`).
     void DrawFigures();
-    void DrawOutlines() const;
     void DrawSeeThrough(const View& view) const;
 
 private:
@@ -45,7 +44,7 @@ private:
     const MeshBuffers& BuffersOf(const Model& model, const Mesh& mesh);
     void DrawScenery(const View& view, const gl::Program& program, Mesh::Surface surface) const;
 
-    gl::Program batchProgram_, sceneryProgram_, liquidProgram_, outlineProgram_;
+    gl::Program batchProgram_, sceneryProgram_, liquidProgram_;
     MeshBatch batch_;
     GroundShadows shadows_;
     std::map<const Mesh*, MeshBuffers> uploaded_;

@@ -24,6 +24,8 @@ struct Renderer::Passes {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDisable(GL_BLEND);
+        // Alpha is left to the figures' marks.
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
         models.DrawSolidScenery(view);
         glFlush();
 
@@ -32,15 +34,20 @@ struct Renderer::Passes {
         quads.Upload();
         // A second flush after the figures has them filled some 2 ms sooner, but the rasteriser's heap then keeps 10
         // to 15 MB more, most of it after a switch to the edge filter, which trimming does not give back.
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         models.DrawFigures();
-        models.DrawOutlines();
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
 
         glDepthMask(GL_FALSE);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         quads.Draw(QuadBatch::Layer::Ground);
+        // Whatever comes before a figure takes away as much of its mark as it hides, so that no line shows through.
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
         models.DrawSeeThrough(view);
         quads.Draw(QuadBatch::Layer::Air);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
         DrawWorldCanvases(painter);
     }
 
@@ -76,6 +83,7 @@ void Renderer::Draw(Viewport viewport) {
     }
     for (const GLenum state : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST, GL_BLEND}) glDisable(state);
     glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     target->CopyTo(output, viewport);
     passes_->figures = {gl::drawCalls - callsBefore, MeshBuffers::trianglesDrawn};
 }

@@ -1,8 +1,6 @@
-// The picture that the scene is drawn into, with its depth, and the anti-aliasing on its way to the screen.
+// The picture that the scene is drawn into, with its depth, and the anti-aliasing on its way to the screen. Its alpha
+// holds no cover but marks: each solid figure leaves one of a few, and the way to the screen draws a line around them.
 #pragma once
-
-#include <memory>
-#include <optional>
 
 #include "engine/core/math.h"
 #include "engine/render/gl.h"
@@ -24,12 +22,10 @@ public:
 private:
     int width_, height_;
     Smoothing smoothing_;
-    // The screen's format, when the samples take it, so that they can be resolved straight onto it.
-    std::optional<GLenum> outputFormat_;
     gl::Texture picture_;
     gl::Renderbuffer samples_, depth_;
     gl::Framebuffer drawn_, resolved_;
-    std::unique_ptr<gl::Program> edgeFilter_;
+    gl::Program finish_;
     gl::VertexArray noVertices_;
 };
 

@@ -9,12 +9,15 @@ inline constexpr char kMeshVertex[] = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 baseColor;
-layout(location = 3) in vec4 material;  // unlit, tinted, liquid
+layout(location = 3) in vec4 material;  // unlit, tinted, liquid, mark
 uniform mat4 viewProjection;
 uniform vec3 eye, towardKey, key, fill, rim, fog;
 uniform vec2 fogRange;
 uniform float time;
 out vec4 color;
+#ifndef SCENERY
+uniform float marking;  // 1 while solid figures leave their marks in alpha
+#endif
 #ifdef SCENERY
 uniform mat3x4 placing;
 uniform vec4 tint, paint, flash, shadowU, shadowV;
@@ -51,6 +54,9 @@ void main() {
 #endif
     float haze = smoothstep(fogRange.x, fogRange.y, distance);
     color = vec4(mix(mix(lit, base.rgb, unlit), fog, haze), 1.0) * base.a;
+#ifndef SCENERY
+    color.a = mix(color.a, material.w, marking);
+#endif
 #ifdef SCENERY
     float onGround = smoothstep(1.2, 0.4, abs(world.y)) * max(facing.y, 0.0);
     float onSea = step(world.y, -2.0) * material.z;
@@ -93,34 +99,6 @@ void main() {
 #ifdef SCENERY
     pixel.rgb *= 1.0 - shade * dot(texture(shadows, shadow.xy).rg, shadow.zw);
 #endif
-})";
-
-// The far side of a figure, swollen by a pixel or two, shows around it as a line. It is set back, so that small
-// features such as eyes get none.
-inline constexpr char kOutlineVertex[] = R"(
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec3 normal;
-layout(location = 2) in vec4 baseColor;
-uniform mat4 viewProjection;
-uniform vec3 eye, fog;
-uniform vec2 fogRange;
-flat out vec4 color;
-
-void main() {
-    float distance = length(position - eye);
-    vec3 away = (position - eye) / distance;
-    vec3 outward = normalize(normal - away * dot(normal, away) * 0.9);
-    vec3 ink = baseColor.rgb * 0.16 + vec3(0.09, 0.05, 0.17);
-    color = vec4(mix(ink, fog, smoothstep(fogRange.x, fogRange.y, distance)), 1.0);
-    gl_Position = viewProjection * vec4(position + outward * (0.03 + distance * 0.0015) + away * 0.1, 1.0);
-})";
-
-inline constexpr char kOutlineFragment[] = R"(
-flat in vec4 color;
-out vec4 pixel;
-
-void main() {
-    pixel = color;
 })";
 
 inline constexpr char kQuadVertex[] = R"(
@@ -188,25 +166,67 @@ void main() {
                     texture(picture, uv - across));
 })";
 
-// Smooths stair steps by blending each pixel along the edge that runs through it; flat areas keep their one sample.
-inline constexpr char kEdgeFilterFragment[] = R"(
+// Puts the picture on the screen, with a dark line wherever a figure's mark in alpha is stronger close by; between two
+// figures the line goes on the side of the weaker mark. EDGE_FILTER smooths a picture without samples: each pixel is
+// blended along the edge that runs through it, and flat areas keep their one sample.
+inline constexpr char kPictureFragment[] = R"(
 uniform sampler2D picture;
 uniform vec2 texel;
 in vec2 uv;
 out vec4 pixel;
 
-float Brightness(float x, float y) {
-    return dot(textureLod(picture, uv + vec2(x, y) * texel, 0.0).rgb, vec3(0.35, 0.5, 0.15));
+vec4 Near(ivec2 place, int x, int y) {
+    return texelFetch(picture, clamp(place + ivec2(x, y), ivec2(0), textureSize(picture, 0) - 1), 0);
 }
 
-void main() {
+#ifdef EDGE_FILTER
+vec4 At(vec2 offset) {
+    return textureLod(picture, uv + offset * texel, 0.0);
+}
+
+float Brightness(float x, float y) {
+    return dot(At(vec2(x, y)).rgb, vec3(0.35, 0.5, 0.15));
+}
+
+vec3 Smoothed() {
     float rising = Brightness(0.5, 0.5) - Brightness(-0.5, -0.5);
     float falling = Brightness(0.5, -0.5) - Brightness(-0.5, 0.5);
     vec2 along = vec2(falling - rising, rising + falling);
     vec2 size = abs(along);
     // The nearer an edge is to level or upright, the longer its steps.
-    vec2 reach = clamp(along / (min(size.x, size.y) + 0.03), -3.0, 3.0) * 0.36 * texel;
-    pixel = 0.5 * (textureLod(picture, uv + reach, 0.0) + textureLod(picture, uv - reach, 0.0));
+    vec2 reach = clamp(along / (min(size.x, size.y) + 0.03), -3.0, 3.0) * 0.36;
+    return 0.5 * (At(reach).rgb + At(-reach).rgb);
+}
+#endif
+
+void main() {
+    ivec2 place = ivec2(uv / texel);
+    vec4 here = Near(place, 0, 0);
+#ifdef EDGE_FILTER
+    vec3 color = Smoothed();
+#else
+    vec3 color = here.rgb;
+#endif
+    // The four pixels beside it, and those across its corners, where only a mark that stands out from the ground counts.
+    vec4 marked = Near(place, 1, 0);
+    vec4 tap = Near(place, -1, 0);
+    if (tap.a > marked.a) marked = tap;
+    tap = Near(place, 0, 1);
+    if (tap.a > marked.a) marked = tap;
+    tap = Near(place, 0, -1);
+    if (tap.a > marked.a) marked = tap;
+    float mark = marked.a;
+    for (int i = 0; i < 4; ++i) {
+        tap = Near(place, (i & 1) * 2 - 1, (i & 2) - 1);
+        if (tap.a * 0.6 > mark) {
+            marked = tap;
+            mark = tap.a * 0.6;
+        }
+    }
+    // Marks differ by a quarter at the least; a smaller step is a mark partly hidden by something seen through.
+    float line = smoothstep(0.1, 0.2, mark - here.a);
+    vec3 ink = marked.rgb * 0.16 + vec3(0.09, 0.05, 0.17);
+    pixel = vec4(mix(color, ink, line), 1.0);
 })";
 
 }  // namespace engine::shaders

@@ -133,6 +133,20 @@ TEST_F(Rendering, ThingsAreDrawnWhereTheCameraSaysAndOnlyWhenSeen) {
         EXPECT_EQ(colorAt({9, 0, 12}), 0xffffff);
     }
 
+    // A figure is ringed by a dark line, and the ground a few pixels out is untouched.
+    const auto isDark = [](const uint8_t* pixel) { return std::max({pixel[0], pixel[1], pixel[2]}) < 90; };
+    for (const Smoothing smoothing : {Smoothing::EdgeFilter, Smoothing::Multisampling}) {
+        window->GetRenderer().smoothing = smoothing;
+        window->Draw();
+        const Vec3 chest = camera.WorldToScreenPoint(goblin.JointPose("chest")->position);
+        const std::vector<uint8_t> row = Renderer::ReadPixels({int(chest.x), int(chest.y), 60, 1});
+        int edge = 0;
+        while (edge < 60 && row[edge * 4] > 200 && row[edge * 4 + 1] < 80) ++edge;
+        ASSERT_LT(edge + 10, 60);
+        EXPECT_TRUE(isDark(&row[edge * 4]) || isDark(&row[(edge + 1) * 4]));
+        EXPECT_EQ(row[(edge + 8) * 4 + 1], 255);
+    }
+
     const int whole = triangles();
     goblin.SetNodeHidden("head", true);
     EXPECT_THAT(triangles(), testing::AllOf(testing::Gt(0), testing::Lt(whole)));
