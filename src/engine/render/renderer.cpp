@@ -32,8 +32,8 @@ struct Renderer::Passes {
         posing.Wait();
         GatherEffects(view, quads, models.Batch());
         quads.Upload();
-        // A second flush after the figures has them filled some 2 ms sooner, but the rasteriser's heap then keeps 10
-        // to 15 MB more, most of it after a switch to the edge filter, which trimming does not give back.
+        // A second flush after the figures saves no time that can be measured, and the rasteriser's heap then keeps
+        // 5 to 10 MB more.
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         models.DrawFigures();
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
