@@ -6,6 +6,7 @@
 #include "engine/ui/widgets.h"
 #include "game/combat/characters/player/player.h"
 #include "game/foundation/game_play_manager.h"
+#include "game/interface/settings_ui.h"
 #include "game/interface/ui_revive.h"
 #include "game/meta/arena/ui_leader_board_manager.h"
 #include "game/meta/arena/ui_meta_pvp.h"
@@ -42,7 +43,7 @@ std::string Bot::Intent() const {
 
 void Bot::Decide() {
     // An ad, or a page that somebody else has opened, lies over everything else.
-    if (fingers_.Tap("CloseAd") || (Time::Scale() == 0 && fingers_.Tap("Close")) || CloseTasks()) return;
+    if (fingers_.Tap("CloseAd") || (Time::Scale() == 0 && fingers_.Tap("Close")) || ClosePausingPage()) return;
     if (PassStartUp() || FollowHand() || AnswerPage() || shopper_.UsePanel()) return fingers_.Rest();
     if (CurrentSceneName() == "MetaScene") return UseMap();
     if (!Player::Instance || !GamePlayManager::Instance->isGameStart || Time::Scale() == 0) return fingers_.Rest();
@@ -50,11 +51,14 @@ void Bot::Decide() {
     adventurer_->Act();
 }
 
-// The task page pauses the level, but an ad that ends while it is open starts the clock again behind it: the hero
-// still cannot move until it is closed.
-bool Bot::CloseTasks() {
+// The task and settings pages pause the level, but an ad that ends while one is open starts the clock again behind it:
+// the hero still cannot move, nor a page under it be used, until it is closed.
+bool Bot::ClosePausingPage() {
+    if (CurrentSceneName() != "GameScene") return false;
     const UITaskController* tasks = UITaskController::instance;
-    return CurrentSceneName() == "GameScene" && tasks && tasks->isOpen && fingers_.Tap(tasks->btn_exit);
+    if (tasks && tasks->isOpen && fingers_.Tap(tasks->btn_exit)) return true;
+    const SettingsUI* settings = FindInScene<SettingsUI>();
+    return settings && fingers_.Tap(settings->closeButton);
 }
 
 bool Bot::PassStartUp() {

@@ -20,7 +20,7 @@ public:
 
 private:
     void Decide();
-    bool CloseTasks();
+    bool ClosePausingPage();
     bool PassStartUp();
     bool FollowHand();
     bool AnswerPage();
