@@ -15,13 +15,12 @@ uniform vec3 eye, towardKey, key, fill, rim, fog;
 uniform vec2 fogRange;
 uniform float time;
 out vec4 color;
-#ifndef SCENERY
-uniform float marking;  // 1 while solid figures leave their marks in alpha
-#endif
 #ifdef SCENERY
 uniform mat3x4 placing;
 uniform vec4 tint, paint, flash, shadowU, shadowV;
 out vec4 shadow;  // where in the picture, and how much of its red and of its green
+#else
+uniform float marking;  // 1 while solid figures leave their marks in alpha
 #endif
 #ifdef LIQUID
 out vec3 ripple;
@@ -207,20 +206,17 @@ void main() {
 #else
     vec3 color = here.rgb;
 #endif
-    // The four pixels beside it, and those across its corners, where only a mark that stands out from the ground counts.
-    vec4 marked = Near(place, 1, 0);
-    vec4 tap = Near(place, -1, 0);
-    if (tap.a > marked.a) marked = tap;
-    tap = Near(place, 0, 1);
-    if (tap.a > marked.a) marked = tap;
-    tap = Near(place, 0, -1);
-    if (tap.a > marked.a) marked = tap;
-    float mark = marked.a;
-    for (int i = 0; i < 4; ++i) {
-        tap = Near(place, (i & 1) * 2 - 1, (i & 2) - 1);
-        if (tap.a * 0.6 > mark) {
+    // The four pixels beside it count in full; across its corners, only a mark that stands out from the ground counts.
+    const ivec2 kAround[8] = ivec2[8](ivec2(1, 0), ivec2(-1, 0), ivec2(0, 1), ivec2(0, -1), ivec2(-1, -1), ivec2(1, -1),
+                                      ivec2(-1, 1), ivec2(1, 1));
+    vec4 marked = vec4(0.0);
+    float mark = -1.0;
+    for (int i = 0; i < 8; ++i) {
+        vec4 tap = Near(place, kAround[i].x, kAround[i].y);
+        float weighed = tap.a * (i < 4 ? 1.0 : 0.6);
+        if (weighed > mark) {
             marked = tap;
-            mark = tap.a * 0.6;
+            mark = weighed;
         }
     }
     // Marks differ by a quarter at the least; a smaller step is a mark partly hidden by something seen through.
