@@ -53,14 +53,13 @@ void main() {
 #endif
     float haze = smoothstep(fogRange.x, fogRange.y, distance);
     color = vec4(mix(mix(lit, base.rgb, unlit), fog, haze), 1.0) * base.a;
-#ifndef SCENERY
-    color.a = mix(color.a, material.w, marking);
-#endif
 #ifdef SCENERY
     float onGround = smoothstep(1.2, 0.4, abs(world.y)) * max(facing.y, 0.0);
     float onSea = step(world.y, -2.0) * material.z;
     shadow.xy = vec2(dot(vec4(world, 1.0), shadowU), dot(vec4(world, 1.0), shadowV));
     shadow.zw = vec2(onGround, onSea * 0.7) * (1.0 - unlit) * (1.0 - haze);
+#else
+    color.a = mix(color.a, material.w, marking);
 #endif
 #ifdef LIQUID
     ripple = vec3(world.xz, 1.0 - haze);
@@ -219,7 +218,7 @@ void main() {
             mark = weighed;
         }
     }
-    // Marks differ by a quarter at the least; a smaller step is a mark partly hidden by something seen through.
+    // Marks differ by 60 in 255 at the least; a smaller step is a mark partly hidden by something seen through.
     float line = smoothstep(0.1, 0.2, mark - here.a);
     vec3 ink = marked.rgb * 0.16 + vec3(0.09, 0.05, 0.17);
     pixel = vec4(mix(color, ink, line), 1.0);
