@@ -50,7 +50,9 @@ void Set(TextBlock& block) {
     while (true) {
         block.lineLengths = BreakLines(block.letters, settings.wraps ? width / block.fontSize : kUnlimited);
         if (!settings.shrinksToFit) return;
-        const float fitting = std::min(width / std::max(block.Width(), 1.f), height / block.Height());
+        // A digit or a Latin letter is narrower than an em, and must not be measured as one.
+        const float across = block.Width() > 0 ? width / block.Width() : kUnlimited;
+        const float fitting = std::min(across, height / block.Height());
         if (fitting >= block.fontSize) return;
         if (!settings.wraps || block.fontSize <= kSmallestSize) {
             block.fontSize = fitting;
@@ -116,6 +118,10 @@ void Text::Paint(Painter& painter, const Box& box) const {
     paintLetters(0, 0, [&](const Letter& letter) {
         return letter.color ? letter.color->WithAlpha(letter.color->a * color.a) : color;
     });
+}
+
+float Text::SetSize(Vec2 room) const {
+    return Typeset(room).fontSize;
 }
 
 std::string Text::PlainText() const {

@@ -101,6 +101,18 @@ TEST_F(InterfaceTest, LayoutsFitTheirContentAndCloseUpAtOnce) {
     EXPECT_THAT(ScreenCentre(Named("Third")), IsAt(540 - 48, 960 - 48));
 }
 
+TEST_F(InterfaceTest, ATextKeepsItsSizeInABoxOfItsOwnSizeAndShrinksInASmallerOne) {
+    Show(R"({"name": "Digit", "components": {"Rect": {}, "Text": {"text": "8", "fontSize": 110}}},
+            {"name": "Mark", "components": {"Rect": {}, "Text": {"text": "!", "fontSize": 36}}},
+            {"name": "Word", "components": {"Rect": {}, "Text": {"text": "复活 OK", "fontSize": 44}}})");
+    for (const char* name : {"Digit", "Mark", "Word"}) {
+        const Text& text = The<Text>(name);
+        const Vec2 own = BoxSize(Named(name));
+        EXPECT_FLOAT_EQ(text.SetSize(own), text.fontSize) << name;
+        EXPECT_NEAR(text.SetSize({own.x / 2, own.y}), text.fontSize / 2, text.fontSize / 20) << name;
+    }
+}
+
 TEST_F(InterfaceTest, AButtonAnswersOnlyWhileItIsUsableAndInFront) {
     Show(R"({"name": "Group", "components": {"CanvasGroup": {}}, "children": [{"name": "Go", "extends": "UI/Button"}]},
             {"name": "Cover", "extends": "UI/Dimmer", "active": false})");
