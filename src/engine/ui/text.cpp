@@ -120,7 +120,7 @@ void Text::Paint(Painter& painter, const Box& box) const {
     });
 }
 
-float Text::SetSize(Vec2 room) const {
+float Text::FontSizeIn(Vec2 room) const {
     return Typeset(room).fontSize;
 }
 

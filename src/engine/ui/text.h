@@ -22,7 +22,7 @@ public:
     // The text as it reads, without its tags.
     std::string PlainText() const;
     // The font size at which it is set in a box of this size.
-    float SetSize(Vec2 room) const;
+    float FontSizeIn(Vec2 room) const;
 
     std::string text;
     // The height of a Chinese character, in interface units.

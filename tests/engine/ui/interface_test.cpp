@@ -108,8 +108,8 @@ TEST_F(InterfaceTest, ATextKeepsItsSizeInABoxOfItsOwnSizeAndShrinksInASmallerOne
     for (const char* name : {"Digit", "Mark", "Word"}) {
         const Text& text = The<Text>(name);
         const Vec2 own = BoxSize(Named(name));
-        EXPECT_FLOAT_EQ(text.SetSize(own), text.fontSize) << name;
-        EXPECT_NEAR(text.SetSize({own.x / 2, own.y}), text.fontSize / 2, text.fontSize / 20) << name;
+        EXPECT_FLOAT_EQ(text.FontSizeIn(own), text.fontSize) << name;
+        EXPECT_NEAR(text.FontSizeIn({own.x / 2, own.y}), text.fontSize / 2, text.fontSize / 20) << name;
     }
 }
 
