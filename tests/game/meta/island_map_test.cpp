@@ -1,6 +1,7 @@
 #include "engine/storage/saved_values.h"
 #include "engine/ui/widgets.h"
 #include "game/combat/enemies/enemy_data.h"
+#include "game/foundation/data/level_list.h"
 #include "game/foundation/saves/data_manager.h"
 #include "game/foundation/saves/saved_date.h"
 #include "game/meta/map/meta_enenmy_holder.h"
@@ -66,14 +67,16 @@ TEST_F(IslandMap, TheBotPicksAnIslandWhereverTheViewWasLeft) {
 }
 
 TEST_F(IslandMap, EveryBossStandsOnItsIslandAndALevelBeyondTheHighestWorks) {
-    Visit(33, 0);
+    // The third island of the second lap, with the four beyond it in sight.
+    const int level = int(Asset<LevelList>::Load("LevelList")->levels.size()) + 2;
+    Visit(level, 0);
     const auto& islands = MetaIslandManager::Instance->SpawnedIslands;
-    ASSERT_EQ(islands.size(), 38u);
+    ASSERT_EQ(islands.size(), size_t(level) + 5);
     for (MetaIsland* island : islands) {
         island->SpawnBoss();
         ASSERT_TRUE(island->CreatedBoss) << island->Index;
     }
-    EXPECT_EQ(islands[33]->CreatedBoss->Name(), islands[2]->CreatedBoss->Name());
+    EXPECT_EQ(islands[level]->CreatedBoss->Name(), islands[2]->CreatedBoss->Name());
 }
 
 TEST_F(IslandMap, ABossWithoutARecordOrAModelKeepsItsPlaceAndLeavesItsIslandBare) {
