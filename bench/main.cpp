@@ -8,6 +8,10 @@
 int main(int argc, char** argv) {
     constexpr std::array kNames{"level", "fight", "horde", "crowd"};
     const std::vector<std::string_view> asked(argv + 1, argv + argc);
+    if (asked.size() == 1 && asked[0] == "--help") {
+        fmt::print("usage: bench [level] [fight] [horde] [crowd]\n");
+        return 0;
+    }
     for (const std::string_view name : asked) {
         if (std::ranges::count(kNames, name) == 0) {
             engine::LogError("There is no benchmark called {}; there are level, fight, horde and crowd", name);

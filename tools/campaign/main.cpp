@@ -126,6 +126,8 @@ private:
     Run run_;
 };
 
+constexpr char kUsage[] = "usage: campaign [--seed N] [--islands N] [--frugal] [--ads]";
+
 Options ParseOptions(Words words) {
     Options options;
     while (!words.IsEmpty()) {
@@ -139,7 +141,7 @@ Options ParseOptions(Words words) {
         } else if (word == "--ads") {
             options.watchesAds = true;
         } else {
-            throw Failure("usage: campaign [--seed N] [--islands N] [--frugal] [--ads]");
+            throw Failure(kUsage);
         }
     }
     return options;
@@ -148,6 +150,10 @@ Options ParseOptions(Words words) {
 }  // namespace
 
 int main(int count, char** arguments) {
+    if (count == 2 && std::string_view(arguments[1]) == "--help") {
+        fmt::print("{}\n", kUsage);
+        return EXIT_SUCCESS;
+    }
     std::string line;
     for (const char* argument : std::span(arguments, count).subspan(1)) line += fmt::format("{} ", argument);
 

@@ -95,6 +95,10 @@ int Play(const Options& options, std::istream& lines) {
 }  // namespace
 
 int main(int count, char** arguments) {
+    if (count == 2 && std::string_view(arguments[1]) == "--help") {
+        fmt::print("{}\n", kUsage);
+        return EXIT_SUCCESS;
+    }
     try {
         const Options options = ParseOptions(std::span(arguments, count).subspan(1));
         if (options.script == "-") return Play(options, std::cin);
