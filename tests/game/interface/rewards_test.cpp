@@ -107,6 +107,26 @@ TEST_F(Rewards, ABoostOutlastsALevelChangeButNotTheMapButton) {
     EXPECT_TRUE(Attack().isCooldown());
 }
 
+// Periods of a damaged save last no longer than the button's own: none keeps a boost or a wait going for good.
+TEST_F(Rewards, ADamagedTimerEndsWithinTheButtonsOwnPeriods) {
+    for (const auto& [boost, used, length, elapsed] : {std::tuple{"attack_up", false, 1e9f, 0.f},
+                                                       {"speed_up", false, 10.f, -1e9f},
+                                                       {"soul_earning_up", true, 1e9f, 0.f}}) {
+        SavedValues::SetInt(Concat("IsTakenRewarded_", boost), 1);
+        SavedValues::SetInt(Concat(used ? "IsUsed_" : "isCooldown_", boost), 1);
+        SavedValues::SetInt(Concat("IsLevelChange_", boost), 1);
+        SavedValues::SetFloat(Concat("CurrentCooldown_", boost), length);
+        SavedValues::SetFloat(Concat("CurrentTime_", boost), elapsed);
+    }
+    EnterLevel(1);
+    EXPECT_GT(RewardedManager::soulEarningMultiplier, 1);
+    StepSeconds(60 + 45 + 1);
+    EXPECT_EQ(RewardedManager::soulEarningMultiplier, 1);
+    for (RewardButton* button : Manager().rewardButtons) {
+        EXPECT_FALSE(button->isUsed() || button->isCooldown()) << ToText(button->rewardType);
+    }
+}
+
 TEST_F(Rewards, AnUntakenButtonForgetsTheLastLevelChange) {
     SavedFlag("IsLevelChange_attack_up").Set(true);
     EnterLevel(1);

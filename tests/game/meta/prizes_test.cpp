@@ -43,11 +43,39 @@ TEST_F(Prizes, GoldInTheAirAndItsChestAreBothSettledWhenTheSceneEnds) {
     const float prize = ChestPrize();
     OpenChest(FindInScene<Chest>(true));
     Play("tap ClaimChest \n until saved Currency > 0 within 1");
-    EXPECT_FALSE(Chest::IsRewardsClaimed());
+    ASSERT_LT(DataManager::Currency(), prize);
     LoadScene("MetaScene");
     Step();
     EXPECT_FLOAT_EQ(DataManager::Currency(), prize);
     EXPECT_TRUE(Chest::IsRewardsClaimed());
+}
+
+// A kill leaves what is saved at the end of a frame: with the first coins in the purse, the chest must be claimed and
+// the rest owed, or the next launch would offer the chest again.
+TEST_F(Prizes, AKillWhileTheCoinsFlyNeitherRepeatsNorLosesAPrize) {
+    Enter("GameScene");
+    const float prize = ChestPrize();
+    for (Chest* chest : {static_cast<Chest*>(nullptr), FindInScene<Chest>(true)}) {
+        const float before = DataManager::Currency();
+        OpenChest(chest);
+        Play("tap ClaimChest");
+        ASSERT_TRUE(StepUntil([&] { return DataManager::Currency() > before; }, 1));
+        ASSERT_LT(DataManager::Currency(), before + prize);
+        EXPECT_EQ(Chest::IsRewardsClaimed(), chest != nullptr);
+        EXPECT_FLOAT_EQ(DataManager::Currency() + SavedValues::GetFloat("UnpaidPrizeGold"), before + prize);
+        StepSeconds(2);
+    }
+    EXPECT_FLOAT_EQ(DataManager::Currency(), 2 * prize);
+    EXPECT_EQ(SavedValues::GetFloat("UnpaidPrizeGold"), 0);
+
+    // The first island's chest is claimed before any island is won.
+    SavedValues::DeleteAll();
+    SavedValues::SetFloat("UnpaidPrizeGold", 50);
+    for (const char* scene : {"MetaScene", "GameScene"}) {
+        Launch(scene);
+        Step(10);
+        EXPECT_EQ(DataManager::Currency(), 50) << scene;
+    }
 }
 
 TEST_F(Prizes, OnlyAWholeAdTriplesAndASecondOpeningPaysOnce) {

@@ -81,6 +81,42 @@ TEST_F(BonusTrip, ACaveThatVanishesAtOnceStillLetsThePlayerGo) {
     EXPECT_EQ(DataManager::Key(), 3);
 }
 
+// A cave lives only in its scene. Keys that went into one which was not taken come back with the next level, and
+// open it again in town, whether the game was killed or the level was left.
+TEST_F(BonusTrip, TheKeysOfAnUntakenCaveAreNotLostWithItsScene) {
+    EnterLevel(0);
+    ClearRoom(Room("Room1"));
+    PutPlayerAt(Room("Room1").Position());
+    ASSERT_TRUE(OpenCave(Room("Room1")));
+    PutPlayerAt(Room("Room2").Position());
+    StepSeconds(1);
+    EXPECT_EQ(DataManager::Key(), 0);
+
+    // What a kill leaves is the saved values; the next launch builds the level afresh.
+    LoadScene("GameScene");
+    StepSeconds(1.5f);
+    const BonusLevelCave* cave = FindInScene<BonusLevelCave>();
+    ASSERT_TRUE(cave);
+    EXPECT_EQ(cave->currentRoom->roomName, "Town");
+    StepSeconds(3);
+    ASSERT_TRUE(FindInScene<BonusLevelCave>());
+    EXPECT_EQ(DataManager::Key(), 0);
+
+    // Taken, the keys are spent; gone with its room, they are lost.
+    FindInScene<BonusLevelCave>()->Interact(*Player::Instance);
+    WaitForLevel(LevelType::Bonus);
+    LoadScene("GameScene");
+    StepSeconds(1.5f);
+    EXPECT_FALSE(FindInScene<BonusLevelCave>());
+    Player::Instance->currentMansionRoom = nullptr;
+    ASSERT_TRUE(OpenCave(Room("Room1")));
+    StepSeconds(3);
+    LoadScene("GameScene");
+    StepSeconds(1.5f);
+    EXPECT_FALSE(FindInScene<BonusLevelCave>());
+    EXPECT_EQ(DataManager::Key(), 0);
+}
+
 TEST_F(BonusTrip, TheLevelIsFoundAsItWasLeft) {
     // The first chests are pointed out.
     Chest::SetChestTutorialCount(0);

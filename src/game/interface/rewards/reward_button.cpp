@@ -29,6 +29,10 @@ void RewardButton::FirstFrameStep() {
         SetIsCooldown(false);
         SetIsUsed(false);
     }
+    // A damaged save holds no period longer than the button's own, and no time run outside it.
+    const float length = std::clamp(currentCooldown(), 0.f, std::max({powerupDuration, cooldown, otherUsedCooldown}));
+    if (length != currentCooldown()) SetCurrentCooldown(length);
+    if (const float elapsed = std::clamp(currentTime(), 0.f, length); elapsed != currentTime()) SetCurrentTime(elapsed);
     if (isUsed()) ResumeOrEndBoost();
     SetIsLevelChanged(false);
 

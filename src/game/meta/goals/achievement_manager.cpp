@@ -20,9 +20,9 @@ void AchievementManager::CreationStep() {
 }
 
 void AchievementManager::FirstFrameStep() {
-    if (DataManager::MaxOpenedMap() <= 0) return;
-    // A frame later, when the goals that count gold are listening.
+    // A frame later, when the goals that count gold are listening. A chest of the first island owes gold too.
     After(0, UIPrizeGold::PayArrears);
+    if (DataManager::MaxOpenedMap() <= 0) return;
     for (const auto& kind : AchievementBases) ActiveAchievementBases.push_back(kind.Instantiate(&GetObject()));
 
     const auto addHunt = [this](EnemyType type, bool isBoss) {

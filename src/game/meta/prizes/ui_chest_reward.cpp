@@ -51,11 +51,6 @@ void UIChestReward::CreationStep() {
     btn_rewarded->OnClick.Subscribe(this, &UIChestReward::WatchAd);
 }
 
-// Coins that are still in the air when the scene ends are paid at once, so the chest must not come back.
-void UIChestReward::DestroyStep() {
-    RecordClaim();
-}
-
 void UIChestReward::Init(Chest* chest, Callback onComplete) {
     chest_ = chest;
     onSequenceComplete_ = std::move(onComplete);
@@ -143,16 +138,11 @@ void UIChestReward::ShowAmount(float amount) const {
 void UIChestReward::PayPrize() {
     img_coinReward->SetActive(false);
     UICurrencyManager::instance->MoneySetActive(true);
-    isPayingChest_ = chest_ != nullptr;
-    const auto leave = [this] {
-        RecordClaim();
-        tween::Delay(*this, kExitDelay).OnComplete(this, &UIChestReward::Exit);
-    };
-    UIPrizeGold::Pay(prize_, *img_coinReward, {this, leave});
-}
-
-void UIChestReward::RecordClaim() {
-    if (std::exchange(isPayingChest_, false)) Chest::SetIsRewardsClaimed(true);
+    // The claim and the gold still in the air are saved with the first coin, so that neither a kill nor a scene
+    // change brings the chest back or loses its gold.
+    if (chest_) Chest::SetIsRewardsClaimed(true);
+    const auto leave = [this] { tween::Delay(*this, kExitDelay).OnComplete(this, &UIChestReward::Exit); };
+    UIPrizeGold::PayClaimed(prize_, *img_coinReward, {this, leave});
 }
 
 void UIChestReward::Exit() {

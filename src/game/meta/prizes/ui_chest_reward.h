@@ -24,7 +24,6 @@ public:
     void Describe(Fields& fields) override;
     void CreationStep() override;
     void DisableStep() override { pulse_.Rewind(); }
-    void DestroyStep() override;
 
     // When the gold has been paid, the page hands over to the chest or, without one, to `onComplete`.
     void Init(Chest* chest, Callback onComplete = {});
@@ -44,7 +43,6 @@ private:
     void WatchAd();
     void ShowAmount(float amount) const;
     void PayPrize();
-    void RecordClaim();
     void Exit();
 
     Handle<Chest> chest_;
@@ -52,7 +50,6 @@ private:
     float prize_ = 0;
     int chestClickIndex_ = 0;
     bool isTutorialActive_ = false;
-    bool isPayingChest_ = false;
     Tween pulse_, shake_;
 };
 

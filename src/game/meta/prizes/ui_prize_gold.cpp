@@ -27,8 +27,8 @@ void UIPrizeGold::Pay(float value, const Object& source, Callback onComplete, in
     Burst(value, source, std::move(onComplete), goldCount);
 }
 
-void UIPrizeGold::PayClaimed(float value, const Object& source) {
-    Burst(value, source, {}, kUsualCoinCount).isClaimed_ = true;
+void UIPrizeGold::PayClaimed(float value, const Object& source, Callback onComplete) {
+    Burst(value, source, std::move(onComplete), kUsualCoinCount).isClaimed_ = true;
     SaveArrears();
 }
 

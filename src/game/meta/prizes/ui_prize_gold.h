@@ -13,7 +13,7 @@ public:
     // Makes a copy of the effect at `source`, an object of the interface or the world, and starts it.
     static void Pay(float value, const Object& source, Callback onComplete = {}, int goldCount = kUsualCoinCount);
     // The same for a prize whose claim is saved already. What is still in the air is saved too, so a kill loses none.
-    static void PayClaimed(float value, const Object& source);
+    static void PayClaimed(float value, const Object& source, Callback onComplete = {});
     // Credits what an earlier launch left in the air. Call it before any prize can be claimed in the scene.
     static void PayArrears();
 

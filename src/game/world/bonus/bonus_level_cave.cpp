@@ -45,6 +45,14 @@ void BonusLevelCave::SetIsBonusLevelCaveTutorialDone(bool isDone) {
     SavedFlag("IsBonusLevelCaveTutorialDone").Set(isDone);
 }
 
+float BonusLevelCave::KeysInCave() {
+    return std::max(SavedFloat("KeysInCave").Get(), 0.f);
+}
+
+void BonusLevelCave::SetKeysInCave(float keys) {
+    SavedFloat("KeysInCave").Set(keys);
+}
+
 void BonusLevelCave::Describe(Fields& fields) {
     BIND_FIELDS(fields, spawnParticle, cave);
 }
@@ -73,6 +81,8 @@ void BonusLevelCave::Interact(Player&) {
 void BonusLevelCave::Destroy() {
     if (spawnParticle) LeaveBehind(spawnParticle->GetObject());
     isDestroyed = true;
+    // Its keys go with it.
+    SetKeysInCave(0);
     tween::Kill(*cave);
     tween::Scale(*cave, 0, kGrowSeconds).OnComplete(this, [this] { engine::Destroy(GetObject()); });
 }

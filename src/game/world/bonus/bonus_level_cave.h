@@ -15,6 +15,10 @@ class BonusLevelCave : public Component, public IInteractable {
 public:
     static bool IsBonusLevelCaveTutorialDone();
     static void SetIsBonusLevelCaveTutorialDone(bool isDone);
+    // The keys handed to a cave that has been neither taken nor gone away with its room. The cave itself lives only in
+    // its scene, so the next level gives them back.
+    static float KeysInCave();
+    static void SetKeysInCave(float keys);
 
     void Describe(Fields& fields) override;
     void CreationStep() override;

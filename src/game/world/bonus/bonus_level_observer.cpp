@@ -89,13 +89,24 @@ void BonusLevelObserver::CreationStep() {
 
 Sequence BonusLevelObserver::ResumeTrip() {
     co_await NextFrame();
-    if (!IsGoBonusLevel && !IsBackBonusLevel) co_return;
+    if (!IsGoBonusLevel && !IsBackBonusLevel) co_return GiveBackCaveKeys();
     IsGoBonusLevel = false;
     if (Player::Instance) Unpack(*Player::Instance);
     if (!IsBackBonusLevel) co_return;
     luggage = {};
     co_await NextFrame();
     IsBackBonusLevel = false;
+}
+
+// A cave that was left untaken, by a kill or with its level, opens again in town.
+void BonusLevelObserver::GiveBackCaveKeys() {
+    const float keys = std::min(BonusLevelCave::KeysInCave(), kKeysForCave);
+    if (keys <= 0 || !Player::Instance || LevelManagerBase::levelTypePul() != LevelType::Normal) return;
+    BonusLevelCave::SetKeysInCave(0);
+    DataManager::SetKey(DataManager::Key() + keys);
+    for (const Handle<MansionRoom>& room : FindAllInScene<MansionRoom>()) {
+        if (room->isSafeZone && room->isRoomClear()) return CheckBonusLevel(*room);
+    }
 }
 
 Template<BonusLevelKey> BonusLevelObserver::GetKey() const {

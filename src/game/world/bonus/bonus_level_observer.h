@@ -41,6 +41,7 @@ public:
 
 private:
     Sequence ResumeTrip();
+    void GiveBackCaveKeys();
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/combat/enemies/enemy.h"
 #include "game/combat/enemies/enemy_base.h"
 #include "game/foundation/saves/data_manager.h"
+#include "game/world/bonus/bonus_level_cave.h"
 #include "game/world/bonus/lucky_wheel.h"
 #include "game/world/levels/mansion.h"
 #include "game/world/rooms/mansion_room.h"
@@ -37,6 +38,7 @@ Sequence MansionBonusLevel::OpenDungeon() {
 
 void MansionBonusLevel::StartSpawn() {
     DataManager::SetKey(0);
+    BonusLevelCave::SetKeysInCave(0);
     for (const Handle<MansionRoom>& room : mansionRooms) room->StartSpawn(true);
 }
 

@@ -14,6 +14,7 @@
 #include "game/interface/overlays/ui_characters.h"
 #include "game/interface/ui_manager_base.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/world/bonus/bonus_level_cave.h"
 #include "game/world/interaction.h"
 #include "game/world/pickups/health.h"
 #include "game/world/town/shop.h"
@@ -149,7 +150,11 @@ void PlayerInteract::GiveBonusKey(Object* cave) {
 Sequence PlayerInteract::ThrowKeys(Handle<Object> cave) {
     co_await Seconds(kKeyInterval);
     while (DataManager::Key() > 0 && cave) {
-        DataManager::SetKey(DataManager::Key() - 1);
+        const float key = std::min(DataManager::Key(), 1.f);
+        DataManager::SetKey(DataManager::Key() - key);
+        if (const BonusLevelCave* taker = cave->GetComponent<BonusLevelCave>(); taker && !taker->isDestroyed) {
+            BonusLevelCave::SetKeysInCave(BonusLevelCave::KeysInCave() + key);
+        }
         Toss(bonusLevelKey, cave->Position(), {});
         if (DataManager::Key() > 0) co_await Seconds(kKeyInterval);
     }
