@@ -11,7 +11,7 @@ public:
     void LoadMainMenu(bool isWin) override;
 
 private:
-    void ShowLeaderboard(bool isWin);
+    void ShowLeaderboard(bool isWin, int oldScore);
 
     bool isDecided_ = false;
 };

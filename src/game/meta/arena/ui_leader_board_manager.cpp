@@ -64,15 +64,14 @@ void UILeaderBoardManager::ShowOutcome(bool isWin, int scoreChange) const {
         Localize(isWin ? "arena_won" : "arena_lost", scoreChange ? fmt::format(" {:+}", scoreChange) : "");
 }
 
-void UILeaderBoardManager::BeginRankSequence(int newScore, Callback onComplete) {
-    const int oldScore = DataManager::PVPScore();
+void UILeaderBoardManager::BeginRankSequence(int oldScore, int newScore, Callback onComplete) {
+    oldScore_ = oldScore;
     const bool isMoveUp = oldScore < newScore;
     const int lowRow = fakeLeaderboardCount - kLowRowFromEnd;
     playerIndex = isMoveUp ? lowRow : kHighRow;
     targetIndex = newScore < oldScore ? lowRow : kHighRow;
     ClearContents();
     CreateContents(isMoveUp, newScore);
-    DataManager::SetPVPScore(newScore);
 
     if (newScore == oldScore) {
         After(2, onComplete);
@@ -89,7 +88,7 @@ int UILeaderBoardManager::CalculateRank(int score) const {
 }
 
 void UILeaderBoardManager::CreateContents(bool isMoveUp, int newScore) {
-    const int oldScore = DataManager::PVPScore();
+    const int oldScore = oldScore_;
     playerRank = CalculateRank(oldScore);
     playerNextRank = CalculateRank(newScore);
     // The scores of the rivals between the two places fall from the higher toward the lower.
@@ -100,7 +99,7 @@ void UILeaderBoardManager::CreateContents(bool isMoveUp, int newScore) {
         const int aboveTarget = targetIndex - i, abovePlayer = playerIndex - i;
         if (abovePlayer == 0) {
             playerLeaderboardContent = &row;
-            FillPlayerRow();
+            FillPlayerRow(oldScore);
         } else if (aboveTarget == 0) {
             targetLeaderboardContent = &row;
             FillWithStranger(row, playerNextRank, newScore);
@@ -148,7 +147,7 @@ Sequence UILeaderBoardManager::Travel(bool isMoveUp, int oldScore, int newScore)
     const float way = float(landingIndex - playerIndex) * RowPitch();
     co_await Finished(tween::MoveLocalY(list, list.LocalPosition().y + way, kTravelSeconds));
 
-    FillPlayerRow();
+    FillPlayerRow(newScore);
     co_await Finished(tween::Scale(row, 1, kLiftSeconds));
     row.SetParent(&list, false);
     row.SetLocalPosition(Vec3::Zero());
@@ -169,8 +168,7 @@ UILeaderBoardContent& UILeaderBoardManager::AddRow() {
     return *leaderboardContents.emplace_back(leaderBoardPrefab.Instantiate(&verticalLayoutGroup->GetObject()));
 }
 
-void UILeaderBoardManager::FillPlayerRow() const {
-    const int score = DataManager::PVPScore();
+void UILeaderBoardManager::FillPlayerRow(int score) const {
     playerLeaderboardContent->SetUser(CalculateRank(score), DataManager::PlayerName(), score,
                                       UserDataManager::instance->PlayerFlag().FlagSprite, true);
 }
@@ -192,7 +190,7 @@ void UIMetaLeaderBoardManager::CreateContents(bool, int newScore) {
         const int above = playerIndex - i;
         if (above == 0) {
             playerLeaderboardContent = &row;
-            FillPlayerRow();
+            FillPlayerRow(newScore);
         } else if (std::abs(above) <= kNeighboursEachWay) {
             FillWithNeighbour(row, playerRank - above, newScore, above, false);
         } else {

@@ -13,10 +13,12 @@ public:
 
     // Says above the board how the duel ended.
     void ShowOutcome(bool isWin, int scoreChange) const;
-    // Saves the score at once. Ends with the continue button, or by itself when the score has not changed.
-    void BeginRankSequence(int newScore, Callback onComplete);
+    // From the score before the duel to the one after it, which the duel's end has saved. Ends with the continue
+    // button, or by itself when the score has not changed.
+    void BeginRankSequence(int oldScore, int newScore, Callback onComplete);
     // From 4 at the best rival's score down to the number of users at the worst one's.
     int CalculateRank(int score) const;
+    // The rows, with the player's at the score before the duel.
     virtual void CreateContents(bool isMoveUp, int newScore);
     void Move(bool isMoveUp, int oldScore, int newScore, Callback onComplete);
     void ClearContents();
@@ -36,8 +38,7 @@ public:
 
 protected:
     UILeaderBoardContent& AddRow();
-    // With the saved score.
-    void FillPlayerRow() const;
+    void FillPlayerRow(int score) const;
 
 private:
     Sequence Travel(bool isMoveUp, int oldScore, int newScore);
@@ -45,6 +46,7 @@ private:
     float RowPitch() const;
 
     Handle<Text> txt_outcome_;
+    int oldScore_ = 0;
 };
 
 // The board on the map: the player's place and his saved neighbours.

@@ -55,6 +55,8 @@ void UIChestReward::Init(Chest* chest, Callback onComplete) {
     chest_ = chest;
     onSequenceComplete_ = std::move(onComplete);
     prize_ = Balance().GetChestPrize(DataManager::CurrentLevel());
+    // A level's chest stays unclaimed until it is paid; the arena's prize has no chest to wait in.
+    if (!chest_) UIPrizeGold::Owe(prize_);
     chestClickIndex_ = 0;
 
     Object& glow = img_glow->GetObject();

@@ -32,6 +32,10 @@ void UIPrizeGold::PayClaimed(float value, const Object& source, Callback onCompl
     SaveArrears();
 }
 
+void UIPrizeGold::Owe(float value) {
+    kArrears.Set(kArrears.Get() + value);
+}
+
 void UIPrizeGold::PayArrears() {
     const float arrears = kArrears.Get();
     if (arrears <= 0) return;

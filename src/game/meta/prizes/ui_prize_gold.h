@@ -14,6 +14,9 @@ public:
     static void Pay(float value, const Object& source, Callback onComplete = {}, int goldCount = kUsualCoinCount);
     // The same for a prize whose claim is saved already. What is still in the air is saved too, so a kill loses none.
     static void PayClaimed(float value, const Object& source, Callback onComplete = {});
+    // Saves a prize that is won but not handed out yet, so that a kill before then loses none. Paying it with
+    // `PayClaimed` takes its place.
+    static void Owe(float value);
     // Credits what an earlier launch left in the air. Call it before any prize can be claimed in the scene.
     static void PayArrears();
 
