@@ -65,13 +65,12 @@ void UILeaderBoardManager::ShowOutcome(bool isWin, int scoreChange) const {
 }
 
 void UILeaderBoardManager::BeginRankSequence(int oldScore, int newScore, Callback onComplete) {
-    oldScore_ = oldScore;
     const bool isMoveUp = oldScore < newScore;
     const int lowRow = fakeLeaderboardCount - kLowRowFromEnd;
     playerIndex = isMoveUp ? lowRow : kHighRow;
     targetIndex = newScore < oldScore ? lowRow : kHighRow;
     ClearContents();
-    CreateContents(isMoveUp, newScore);
+    CreateContents(isMoveUp, oldScore, newScore);
 
     if (newScore == oldScore) {
         After(2, onComplete);
@@ -87,8 +86,7 @@ int UILeaderBoardManager::CalculateRank(int score) const {
     return int(std::floor(Lerp(float(kBestRank), float(userCount), std::pow(behind, 4.f))));
 }
 
-void UILeaderBoardManager::CreateContents(bool isMoveUp, int newScore) {
-    const int oldScore = oldScore_;
+void UILeaderBoardManager::CreateContents(bool isMoveUp, int oldScore, int newScore) {
     playerRank = CalculateRank(oldScore);
     playerNextRank = CalculateRank(newScore);
     // The scores of the rivals between the two places fall from the higher toward the lower.
@@ -178,10 +176,11 @@ float UILeaderBoardManager::RowPitch() const {
 }
 
 void UIMetaLeaderBoardManager::FirstFrameStep() {
-    CreateContents(false, DataManager::PVPScore());
+    const int score = DataManager::PVPScore();
+    CreateContents(false, score, score);
 }
 
-void UIMetaLeaderBoardManager::CreateContents(bool, int newScore) {
+void UIMetaLeaderBoardManager::CreateContents(bool, int, int newScore) {
     playerIndex = kPlayerRowInView;
     playerRank = CalculateRank(newScore);
     ClearContents();

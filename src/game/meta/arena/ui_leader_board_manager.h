@@ -19,7 +19,7 @@ public:
     // From 4 at the best rival's score down to the number of users at the worst one's.
     int CalculateRank(int score) const;
     // The rows, with the player's at the score before the duel.
-    virtual void CreateContents(bool isMoveUp, int newScore);
+    virtual void CreateContents(bool isMoveUp, int oldScore, int newScore);
     void Move(bool isMoveUp, int oldScore, int newScore, Callback onComplete);
     void ClearContents();
 
@@ -46,14 +46,13 @@ private:
     float RowPitch() const;
 
     Handle<Text> txt_outcome_;
-    int oldScore_ = 0;
 };
 
 // The board on the map: the player's place and his saved neighbours.
 class UIMetaLeaderBoardManager : public UILeaderBoardManager {
 public:
     void FirstFrameStep() override;
-    void CreateContents(bool isMoveUp, int newScore) override;
+    void CreateContents(bool isMoveUp, int oldScore, int newScore) override;
 
     // Its rows are made when it is first shown; after that only the player's name can have changed.
     void Show();
