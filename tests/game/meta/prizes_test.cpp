@@ -78,6 +78,22 @@ TEST_F(Prizes, AKillWhileTheCoinsFlyNeitherRepeatsNorLosesAPrize) {
     }
 }
 
+// What is owed stays saved while the coins of another prize land, until the prize is paid.
+TEST_F(Prizes, GoldOwedIsKeptWhileAnotherPrizeLands) {
+    Enter("MetaScene");
+    UIPrizeGold::PayClaimed(100, *SceneRoot().Find("StartButton"));
+    UIPrizeGold::Owe(30);
+    EXPECT_FLOAT_EQ(SavedValues::GetFloat("UnpaidPrizeGold"), 130);
+    StepSeconds(2);
+    EXPECT_FLOAT_EQ(DataManager::Currency(), 100);
+    EXPECT_FLOAT_EQ(SavedValues::GetFloat("UnpaidPrizeGold"), 30);
+
+    UIPrizeGold::PayClaimed(30, *SceneRoot().Find("StartButton"));
+    StepSeconds(2);
+    EXPECT_FLOAT_EQ(DataManager::Currency(), 130);
+    EXPECT_EQ(SavedValues::GetFloat("UnpaidPrizeGold"), 0);
+}
+
 TEST_F(Prizes, OnlyAWholeAdTriplesAndASecondOpeningPaysOnce) {
     Enter("GameScene");
     OpenChest(nullptr);

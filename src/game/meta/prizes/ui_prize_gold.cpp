@@ -18,6 +18,8 @@ constexpr float kScaleLead = 0.05f;
 constexpr float kArrivalScale = 0.2f;
 
 const SavedFloat kArrears("UnpaidPrizeGold");
+// Won in this launch and not handed out yet; saved with the gold in the air.
+double owed = 0;
 
 }  // namespace
 
@@ -28,15 +30,19 @@ void UIPrizeGold::Pay(float value, const Object& source, Callback onComplete, in
 }
 
 void UIPrizeGold::PayClaimed(float value, const Object& source, Callback onComplete) {
+    owed = std::max(owed - value, 0.0);
     Burst(value, source, std::move(onComplete), kUsualCoinCount).isClaimed_ = true;
     SaveArrears();
 }
 
 void UIPrizeGold::Owe(float value) {
-    kArrears.Set(kArrears.Get() + value);
+    owed += value;
+    SaveArrears();
 }
 
 void UIPrizeGold::PayArrears() {
+    // Whatever was owed is in the saved sum, and is paid now.
+    owed = 0;
     const float arrears = kArrears.Get();
     if (arrears <= 0) return;
     kArrears.Set(0);
@@ -44,7 +50,7 @@ void UIPrizeGold::PayArrears() {
 }
 
 void UIPrizeGold::SaveArrears() {
-    double arrears = 0;
+    double arrears = owed;
     for (const UIPrizeGold* effect : FindAllInScene<UIPrizeGold>(true)) {
         if (effect->isClaimed_ && effect->coinsLeft_ > 0) arrears += effect->unpaid_;
     }
