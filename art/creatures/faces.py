@@ -44,7 +44,10 @@ class Face:
         return eye + patch(INK, *pupil, 0.06, small)
 
     def angry_eyes(self, brow, color=WHITE, size=1.0, spread=25, pitch=10):
-        frown = block(brow, (0.6, 0.17, 0.24)).rotate(z=22).move(0, 0.2, 0.06)
+        frown = block(brow, (0.6, 0.17, 0.24))
+        if self.lean:  # its back is in the head, and the camera is high
+            frown = frown.without(lambda _, normal: normal[2] < -0.9 or normal[1] < -0.9)
+        frown = frown.rotate(z=22).move(0, 0.2, 0.06)
         return self.on(spread, pitch, (self.eye(color) + frown).scale(size)).mirror()
 
     def glowing_eyes(self, color, size=1.0, spread=24, pitch=8, socket=None):
@@ -86,12 +89,14 @@ class Face:
         return ears.mirror()
 
     def shell(self, color, brow=28, nape=-35, lift=1.08, sides=None):
-        """Hair or a helmet: covers the head down to pitch `brow` in front and `nape` behind."""
+        """Hair or a helmet: covers the head down to pitch `brow` in front and `nape` behind. A lean one leaves out
+        the lip turned in under its border, which faces away from the high camera."""
         sides = sides or self.sides(10, 8)
         reach = 90 - (brow + nape) / 2
         angles = [math.radians(reach * step / 4) for step in (4, 3, 2, 1)]
         profile = [(math.sin(angle), math.cos(angle)) for angle in angles]
-        cover = lathe([(profile[0][0] * 0.8, profile[0][1]), *profile, (0, 1)], sides, (False, False))
+        lip = [] if self.lean else [(profile[0][0] * 0.8, profile[0][1])]
+        cover = lathe([*lip, *profile, (0, 1)], sides, (False, False))
         return cover.rotate(x=(nape - brow) / 2).scale(*(radius * lift for radius in self.radii)).paint(color)
 
     def covers(self, brow=28, nape=-35, margin=20):

@@ -32,14 +32,18 @@ def biped(size, skin, shirt, pants, *, shoes=None, sleeves=None, gloves=None, he
     figure.gait = moves.striding
     figure.joint("hips", "root", (0, legs, 0))
     add_torso(figure, "hips", shirt, torso, chest, waist, sides)
-    add_head(figure, "chest", (0, torso / 2 + Face(head).radii[1] * 0.72 - hunch, 0.05 + hunch), head, skin)
+    face = add_head(figure, "chest", (0, torso / 2 + Face(head).radii[1] * 0.72 - hunch, 0.05 + hunch), head, skin)
+    if lean:  # the neck sinks into the head; the margin lets the head nod
+        figure.hide_inside("head", mul(face.radii, 0.85))
     shoulder = (chest * 0.92, torso * 0.28, 0)
     add_arms(figure, shoulder, arms, limbs, sleeves or skin or shirt, fists, gloves or skin or shirt)
     if pants:
         stand = max(waist * 0.6, feet * 1.1)
         points = [(waist * 0.5, 0.05, 0), (stand, (ANKLE - legs) / 2, 0.14), (stand, ANKLE - legs, 0)]
-        figure.limb_pair(LEG, "hips", points, [limbs * 1.4, limbs * 1.15, limbs], pants, _limb_sides(figure, limbs, 5))
-        shoe = cap(shoes or skin, (feet, feet * 1.25, feet * 1.45), (0, -ANKLE, feet * 0.4), 6, 2, base=True)
+        sides = _limb_sides(figure, limbs, 5)
+        figure.limb_pair(LEG, "hips", points, [limbs * 1.4, limbs * 1.15, limbs], pants, sides, _hip_caps(figure))
+        shoe = cap(shoes or skin, (feet, feet * 1.25, feet * 1.45), (0, -ANKLE, feet * 0.4), figure.sides(6, 6, 5), 2,
+                   base=True)
         figure.put_pair("foot_r", shoe.smooth(85))
     return figure
 
@@ -85,7 +89,7 @@ def quadruped(size, coat, belly, feet, *, length=1.5, girth=0.7, shoulders=0.8, 
     sides = figure.sides(6, 6, 4 if limbs < 0.2 else 5)  # a lean one's slender legs are square
     for limb, parent, width, knee in ((LEG, "hips", girth, -0.2), (FORELEG, front, shoulders, 0.16)):
         points = [(width * 0.6, 0, 0), (width * 0.82, drop * 0.55, knee), (width * 0.82, drop, 0)]
-        figure.limb_pair(limb, parent, points, [limbs * 1.7, limbs * 1.1, limbs], coat, sides)
+        figure.limb_pair(limb, parent, points, [limbs * 1.7, limbs * 1.1, limbs], coat, sides, _hip_caps(figure))
         foot = cap(feet, (limbs * 1.4, 0.45, limbs * 1.7), (0, -ANKLE, 0.08), figure.sides(6, 6, 5), 2, base=True)
         figure.put_pair(limb.end, foot)
     return figure
@@ -186,9 +190,14 @@ def _limb_sides(figure, radius, large):
     return figure.sides(5, large, 4 if radius < 0.15 else 5)
 
 
-def add_tail(figure, path, radii, color, sides=6, swing=11, parent="hips"):
+def _hip_caps(figure):
+    """A leg starts inside the body: a lean one leaves out the end that nobody sees."""
+    return (not figure.lean, False)
+
+
+def add_tail(figure, path, radii, color, sides=6, swing=11, parent="hips", caps=(True, True)):
     """Returns the name of the joint at its tip."""
-    tip = figure.chain("tail", parent, path, radii, color, sides)
+    tip = figure.chain("tail", parent, path, radii, color, sides, caps=caps)
     for link in range(1, len(path)):
         figure.sway(f"tail_{link}", (0, swing, 0), 1.6, link * 0.14)
     return tip
