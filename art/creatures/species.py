@@ -8,7 +8,7 @@ from creatures.parts import (
 )
 from kit.color import darken, lighten
 from kit.mesh import join
-from kit.vector import ZERO, add
+from kit.vector import ZERO, add, mul
 
 
 def add_skull_face(figure, light, bone=BONE):
@@ -26,13 +26,19 @@ def add_skull_face(figure, light, bone=BONE):
 def add_bull_face(figure, hide, muzzle, horns, reach=1.0, eyes=WHITE):
     face = figure.face
     nostrils = patch(INK, 0.1, 0.12, (0.24, -0.25, 1.17), sides=figure.sides(6, 6, 4)).mirror()
-    snout = ball(muzzle, (0.62, 0.45, 0.5), (0, -0.38, 0.78), figure.sides(8, 8, 6)) + nostrils
-    nose_ring = ring(GOLD, 0.22, 0.06, sides=figure.sides(6, 6, 5), section=figure.sides(4, 4, 3))
+    snout = ball(muzzle, (0.62, 0.45, 0.5), (0, -0.38, 0.78), figure.sides(8, 8, 6))
+    if figure.lean:  # the head and the snout sink into each other
+        figure.hide_inside("head", mul((0.62, 0.45, 0.5), face.unit * 0.97), mul((0, -0.38, 0.78), face.unit))
+        snout = snout.without_inside(mul(face.radii, 0.97 / face.unit))
+    snout += nostrils
+    nose_ring = ring(GOLD, 0.22, 0.06, sides=figure.sides(6, 6, 4), section=figure.sides(4, 4, 3))
     nose_ring = nose_ring.rotate(x=70).move(0, -0.62, 1.24)
     path = [(0.6, 0.5, 0), (0.6 + 0.9 * reach, 0.6, 0.1), (0.6 + 0.95 * reach, 0.6 + reach, 0.55 * reach)]
     pair = horn(horns, path, 0.3 + 0.06 * reach, figure.sides(6, 6, 4)).mirror()
     figure.put("head", (snout + nose_ring + pair).scale(face.unit))
-    figure.put("head", face.angry_eyes(darken(hide, 0.5), eyes, 0.9, 28, 20), face.pointed_ears(hide, 0.5, -0.1, 0.2))
+    # A lean one's small ears are of one colour: their hollow is too dark to show at its size.
+    ears = face.pointed_ears(hide, 0.5, -0.1, 0.2, False if figure.lean else None)
+    figure.put("head", face.angry_eyes(darken(hide, 0.5), eyes, 0.9, 28, 20), ears)
 
 
 def add_dragon_head(figure, parent, offset, radius, scales, belly, horns, eyes, name="head"):

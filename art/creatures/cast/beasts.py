@@ -61,7 +61,7 @@ def minotaur():
                         lean=True)
     species.add_bull_face(figure, hide, "#e8b48f", BONE)
     figure.put("hips", skirt("#3f7fc4", 0.76, 0.92, 0.7, (0, 0.35, 0), 6), band(GOLD, 0.8, 0.2, (0, 0.4, 0), 6))
-    figure.put("hand_r", weapons.hammer(1.8, 0.62, bevel=0))
+    figure.put("hand_r", weapons.hammer(1.8, 0.62, bevel=0, lean=True))
     figure.stance |= rigs.ARMED
     return fighter(figure, gestures.CHOP, gestures.SLAM, hit=0.6, pace=0.65)
 
