@@ -12,7 +12,7 @@ from creatures.parts import INK, MAW, ball, cap, fin, leaf, patch, skirt, spike,
 from kit.color import darken
 from kit.mesh import Mesh, join
 from kit.shapes import loft, tube
-from kit.vector import ZERO, add, clamp, mul
+from kit.vector import ZERO, add, clamp, mul, sub
 
 ARM = Limb("arm_r", "forearm_r", "hand_r", "arm")
 LEG = Limb("leg_r", "shin_r", "foot_r", "leg")
@@ -164,6 +164,9 @@ def add_muzzle(figure, color, chin, length=0.7, width=0.5, fangs=4, head="head")
     _, height, depth = figure.face.radii
     middle, tip = depth * 0.55 + length * 0.35, depth * 0.55 + length * 1.2
     snout = ball(color, (width, width * 0.58, length * 0.9), (0, -height * 0.2, middle), figure.sides(8, 8, 6))
+    if figure.lean:  # the head and the back of the snout sink into each other
+        figure.hide_inside(head, (width * 0.97, width * 0.56, length * 0.87), (0, -height * 0.2, middle))
+        snout = snout.without_inside(mul(figure.face.radii, 0.97))
     nostril = patch(INK, 0.06, 0.07, sides=figure.sides(6, 6, 4)).rotate(x=-50)
     nostril = nostril.move(width * 0.3, width * 0.32 - height * 0.2, tip - length * 0.3)
     figure.put(head, snout, nostril.mirror())
@@ -173,6 +176,9 @@ def add_muzzle(figure, color, chin, length=0.7, width=0.5, fangs=4, head="head")
     name = head.replace("head", "jaw")
     figure.joint(name, head, (0, -height * 0.42, 0), None if name == "jaw" else {"jaw": 1})
     jaw = ball(chin, (width * 0.88, width * 0.36, length * 0.85), (0, -width * 0.25, middle - 0.05), 6)
+    if figure.lean:  # its hinge stays in the head however wide it opens
+        hinge = figure.positions[name]
+        jaw = jaw.without_inside(mul(figure.face.radii, 0.9), sub(figure.positions[head], hinge))
     figure.put(name, jaw.paint_faces(lambda _, normal: MAW if normal[1] > 0.85 else None))
     figure.positions[head.replace("head", "mouth")] = add(figure.positions[head], (0, -height * 0.4, tip))
 
@@ -195,9 +201,9 @@ def _hip_caps(figure):
     return (not figure.lean, False)
 
 
-def add_tail(figure, path, radii, color, sides=6, swing=11, parent="hips", caps=(True, True)):
+def add_tail(figure, path, radii, color, sides=6, swing=11, parent="hips", caps=(True, True), steps=2):
     """Returns the name of the joint at its tip."""
-    tip = figure.chain("tail", parent, path, radii, color, sides, caps=caps)
+    tip = figure.chain("tail", parent, path, radii, color, sides, steps, caps=caps)
     for link in range(1, len(path)):
         figure.sway(f"tail_{link}", (0, swing, 0), 1.6, link * 0.14)
     return tip
@@ -243,10 +249,11 @@ def add_orbit(figure, parent, mesh, count, height=0.0, period=1.2):
     figure.turn("orbit", (0, 360 / count, 0), period)
 
 
-def leather_wing(bone, membrane, span):
+def leather_wing(bone, membrane, span, lean=False):
+    """A `lean` one's arm is three-sided."""
     wrist, fingers = (0.42, 0.34), ((1, 0.1), (0.72, -0.3), (0.36, -0.4))
     outline = [(0, 0), wrist, fingers[0], (0.73, -0.03), fingers[1], (0.49, -0.17), fingers[2], (0.2, -0.2), (0, -0.28)]
-    arm = strand(bone, [ZERO, (*wrist, 0), (*fingers[0], 0)], [0.055, 0.05, 0], 4, 1)
+    arm = strand(bone, [ZERO, (*wrist, 0), (*fingers[0], 0)], [0.055, 0.05, 0], 3 if lean else 4, 1)
     ribs = join(spike(bone, (*wrist, 0), (*tip, 0), 0.032, 3) for tip in fingers[1:])
     return (fin(membrane, outline).gradient(darken(membrane, 0.18), membrane, 0) + arm + ribs).scale(span)
 

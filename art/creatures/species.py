@@ -47,17 +47,22 @@ def add_dragon_head(figure, parent, offset, radius, scales, belly, horns, eyes, 
     figure.put(name, face.angry_eyes(darken(scales, 0.4), eyes, 1.1, 36, 26))
     if horns:
         path = [(0.45, 0.6, -0.2), (0.8, 1.15, -0.7), (0.75, 1.35, -1.55)]
-        figure.put_pair(name, horn(horns, path, 0.28, figure.sides(5, 5, 4)).scale(radius))
+        bends = 1 if figure.lean else 2
+        figure.put_pair(name, horn(horns, path, 0.28, figure.sides(5, 5, 4), bends).scale(radius))
     return face
 
 
 def dragon(size, scales, belly, horns, eyes, head=0.62, neck=1.2, tail=2.6, **build):
     figure = rigs.quadruped(size, scales, belly, darken(scales, 0.2), **(dict(legs=0.85) | build))
     path = [(0, 0.2, 0.3), (0, 0.2 + neck * 0.45, 0.75), (0, 0.2 + neck, 0.8)]
-    top = figure.chain("neck", "chest", path, [0.55, 0.38], two_tone(scales, belly), figure.sides(6, 8, 5))
+    # A lean one's neck is open at both ends, in the body and in the head, and its tail at the root; both bend
+    # only at their joints.
+    hidden, steps = not figure.lean, 1 if figure.lean else 2
+    top = figure.chain("neck", "chest", path, [0.55, 0.38], two_tone(scales, belly), figure.sides(6, 8, 5), steps,
+                       caps=(hidden, hidden))
     add_dragon_head(figure, top, (0, 0.15, 0.1), head, scales, belly, horns, eyes)
     path = [(0, 0, -0.4), (0, -0.3, -tail * 0.45), (0.15, -0.45, -tail * 0.75), (0, -0.1, -tail)]
-    rigs.add_tail(figure, path, [0.5, 0.3, 0.08], scales, figure.sides(6, 6, 5))
+    rigs.add_tail(figure, path, [0.5, 0.3, 0.08], scales, figure.sides(6, 6, 5), caps=(hidden, True), steps=steps)
     return figure
 
 

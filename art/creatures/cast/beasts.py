@@ -37,7 +37,7 @@ def crab():
 def whelp():
     figure = species.dragon(0.95, "#e8a22e", "#fff0c0", BONE, "#fff3a8", head=0.78, neck=0.9, length=0.9, tail=2.2,
                            lean=True)
-    rigs.add_wings(figure, rigs.leather_wing("#a83a4f", "#f0605c", 2.0), (0.4, 0.6, -0.2), 65, 30)
+    rigs.add_wings(figure, rigs.leather_wing("#a83a4f", "#f0605c", 2.0, lean=True), (0.4, 0.6, -0.2), 65, 30)
     figure.put("tail_4", fan(spike(BONE, ZERO, (0, 0.15, -0.7), 0.14), 3, 110))
     fire = moves.strike(figure, gestures.BREATHE, 1.0, hold=0.5)
     return fighter(figure, fire, gestures.BREATHE)
