@@ -114,11 +114,13 @@ class Face:
         return is_covered
 
     def rim(self, color, brow=28, nape=-35, lift=1.1, thickness=0.1, sides=None):
-        """The border of a `shell` with the same angles. A lean one has no underside: the camera is high."""
+        """The border of a `shell` with the same angles. A lean one is only the outer face: the camera is high, and
+        the shell fills the band's top."""
         sides = sides or self.sides(10, 8)
         reach = math.radians(90 - (brow + nape) / 2)
         radius, level = math.sin(reach), math.cos(reach)
-        section = [(-0.1, -1), (0.7, -1), (0.7, 1), (-1.5, 1.3)][self.sides(0, 1):]
+        section = [(-0.1, -1), (0.7, -1), (0.7, 1), (-1.5, 1.3)]
+        section = section[1:3] if self.lean else section
         edge = lathe([(radius + x * thickness, level + y * thickness) for x, y in section], sides, (False, False))
         return edge.rotate(x=(nape - brow) / 2).scale(*(r * lift for r in self.radii)).paint(color)
 
@@ -128,10 +130,11 @@ class Face:
         cowl = self.shell(color, 42, -105, 1.14) + peak
         return cowl + self.rim(trim, 42, -105, 1.14, 0.07) if trim else cowl
 
-    def tufts(self, color, spots, length=0.55, radius=0.3, sweep=(0, 0.1, -0.2)):
+    def tufts(self, color, spots, length=0.55, radius=0.3, sweep=(0, 0.1, -0.2), sides=4):
         """Spikes of hair or fur at pairs (yaw, pitch)."""
         tips = (tuple(p + s for p, s in zip(self.point(*spot, 1 + length), sweep)) for spot in spots)
-        return join(spike(color, self.point(*spot, 0.85), tip, radius * self.unit) for spot, tip in zip(spots, tips))
+        spikes = (spike(color, self.point(*spot, 0.85), tip, radius * self.unit, sides) for spot, tip in zip(spots, tips))
+        return join(spikes)
 
     def beard(self, color, length=0.9, width=0.6):
         path = [self.point(0, -62, 0.5), self.point(0, -54, 1.2)]

@@ -86,11 +86,11 @@ def quadruped(size, coat, belly, feet, *, length=1.5, girth=0.7, shoulders=0.8, 
     trunk = two_tone(coat, belly)(tube([(0, 0, z) for z in stations], radii, figure.sides(10, 10, 8)).smooth())
     figure.put("hips", trunk)
     drop = ANKLE - figure.positions["hips"][1]
-    sides = figure.sides(6, 6, 4 if limbs < 0.2 else 5)  # a lean one's slender legs are square
+    sides = figure.sides(6, 6, 4 if limbs < 0.2 else 5)  # a lean one's slender legs and their feet are square
     for limb, parent, width, knee in ((LEG, "hips", girth, -0.2), (FORELEG, front, shoulders, 0.16)):
         points = [(width * 0.6, 0, 0), (width * 0.82, drop * 0.55, knee), (width * 0.82, drop, 0)]
         figure.limb_pair(limb, parent, points, [limbs * 1.7, limbs * 1.1, limbs], coat, sides, _hip_caps(figure))
-        foot = cap(feet, (limbs * 1.4, 0.45, limbs * 1.7), (0, -ANKLE, 0.08), figure.sides(6, 6, 5), 2, base=True)
+        foot = cap(feet, (limbs * 1.4, 0.45, limbs * 1.7), (0, -ANKLE, 0.08), figure.sides(6, 6, sides), 2, base=True)
         figure.put_pair(limb.end, foot)
     return figure
 

@@ -48,8 +48,8 @@ def centaur():
     figure = species.centaur(0.95, "#b8763f", "#f0b584", "#4a2c22", lean=True)
     rigs.add_shell(figure, "#4a2c22", 38, -50)
     figure.put("head", figure.face.rim("#3fa8d9", 38, 0))
-    figure.put("head", figure.face.tufts("#4a2c22", ((0, 70), (180, 70), (180, 40), (180, 10)), 0.6, 0.4))
-    figure.put("hand_r", weapons.spear(2.6))
+    figure.put("head", figure.face.tufts("#4a2c22", ((0, 70), (180, 70), (180, 40), (180, 10)), 0.6, 0.4, sides=3))
+    figure.put("hand_r", weapons.spear(2.6, lean=True))
     figure.stance |= rigs.STAFF
     return fighter(figure, gestures.THRUST, gestures.STOMP, pace=0.45)
 
