@@ -133,8 +133,8 @@ class Face:
     def tufts(self, color, spots, length=0.55, radius=0.3, sweep=(0, 0.1, -0.2), sides=4):
         """Spikes of hair or fur at pairs (yaw, pitch)."""
         tips = (tuple(p + s for p, s in zip(self.point(*spot, 1 + length), sweep)) for spot in spots)
-        spikes = (spike(color, self.point(*spot, 0.85), tip, radius * self.unit, sides) for spot, tip in zip(spots, tips))
-        return join(spikes)
+        width = radius * self.unit
+        return join(spike(color, self.point(*spot, 0.85), tip, width, sides) for spot, tip in zip(spots, tips))
 
     def beard(self, color, length=0.9, width=0.6):
         path = [self.point(0, -62, 0.5), self.point(0, -54, 1.2)]

@@ -121,7 +121,7 @@ class Figure:
         self.mesh = self.mesh.without(lambda centre, _: is_hidden(sub(centre, origin)))
 
     def hide_inside(self, joint, radii, at=ZERO):
-        """Drops the faces that lie wholly inside an ellipsoid, given from the joint, such as a head's within its snout."""
+        """Drops the faces that lie wholly inside an ellipsoid, given from the joint: a head's within its snout."""
         self.mesh = self.mesh.without_inside(radii, add(self.positions[joint], at))
 
     def carry(self, joint, mesh):

@@ -73,7 +73,8 @@ def centaur(size, coat, skin, hair, **build):
     rigs.add_torso(figure, "waist", skin, 1.2, 0.68, 0.45, figure.sides(8, 8, 6))
     rigs.add_head(figure, "chest", (0, 1.05, 0.08), 0.66, skin)
     rigs.add_arms(figure, (0.62, 0.32, 0), 1.1, 0.19, skin, 0.27, skin)
-    rigs.add_tail(figure, [(0, 0.3, -0.5), (0, 0.45, -1.05), (0, -0.5, -1.4)], [0.12, 0.3, 0], hair, figure.sides(5, 5, 4))
+    tail = [(0, 0.3, -0.5), (0, 0.45, -1.05), (0, -0.5, -1.4)]
+    rigs.add_tail(figure, tail, [0.12, 0.3, 0], hair, figure.sides(5, 5, 4))
     # A lean one's small ears are of one colour.
     ears = figure.face.pointed_ears(skin, 0.5, 0.3, 0.18, False if figure.lean else None)
     figure.put("head", figure.face.angry_eyes(hair, pitch=5), ears)
