@@ -44,7 +44,10 @@ class Face:
         return eye + patch(INK, *pupil, 0.06, small)
 
     def angry_eyes(self, brow, color=WHITE, size=1.0, spread=25, pitch=10):
-        frown = block(brow, (0.6, 0.17, 0.24)).rotate(z=22).move(0, 0.2, 0.06)
+        frown = block(brow, (0.6, 0.17, 0.24))
+        if self.lean:  # its back is in the head, and the camera is high
+            frown = frown.without(lambda _, normal: normal[2] < -0.9 or normal[1] < -0.9)
+        frown = frown.rotate(z=22).move(0, 0.2, 0.06)
         return self.on(spread, pitch, (self.eye(color) + frown).scale(size)).mirror()
 
     def glowing_eyes(self, color, size=1.0, spread=24, pitch=8, socket=None):
@@ -86,12 +89,14 @@ class Face:
         return ears.mirror()
 
     def shell(self, color, brow=28, nape=-35, lift=1.08, sides=None):
-        """Hair or a helmet: covers the head down to pitch `brow` in front and `nape` behind."""
+        """Hair or a helmet: covers the head down to pitch `brow` in front and `nape` behind. A lean one leaves out
+        the lip turned in under its border, which faces away from the high camera."""
         sides = sides or self.sides(10, 8)
         reach = 90 - (brow + nape) / 2
         angles = [math.radians(reach * step / 4) for step in (4, 3, 2, 1)]
         profile = [(math.sin(angle), math.cos(angle)) for angle in angles]
-        cover = lathe([(profile[0][0] * 0.8, profile[0][1]), *profile, (0, 1)], sides, (False, False))
+        lip = [] if self.lean else [(profile[0][0] * 0.8, profile[0][1])]
+        cover = lathe([*lip, *profile, (0, 1)], sides, (False, False))
         return cover.rotate(x=(nape - brow) / 2).scale(*(radius * lift for radius in self.radii)).paint(color)
 
     def covers(self, brow=28, nape=-35, margin=20):
@@ -109,11 +114,13 @@ class Face:
         return is_covered
 
     def rim(self, color, brow=28, nape=-35, lift=1.1, thickness=0.1, sides=None):
-        """The border of a `shell` with the same angles. A lean one has no underside: the camera is high."""
+        """The border of a `shell` with the same angles. A lean one is only the outer face: the camera is high, and
+        the shell fills the band's top."""
         sides = sides or self.sides(10, 8)
         reach = math.radians(90 - (brow + nape) / 2)
         radius, level = math.sin(reach), math.cos(reach)
-        section = [(-0.1, -1), (0.7, -1), (0.7, 1), (-1.5, 1.3)][self.sides(0, 1):]
+        section = [(-0.1, -1), (0.7, -1), (0.7, 1), (-1.5, 1.3)]
+        section = section[1:3] if self.lean else section
         edge = lathe([(radius + x * thickness, level + y * thickness) for x, y in section], sides, (False, False))
         return edge.rotate(x=(nape - brow) / 2).scale(*(r * lift for r in self.radii)).paint(color)
 
@@ -123,10 +130,11 @@ class Face:
         cowl = self.shell(color, 42, -105, 1.14) + peak
         return cowl + self.rim(trim, 42, -105, 1.14, 0.07) if trim else cowl
 
-    def tufts(self, color, spots, length=0.55, radius=0.3, sweep=(0, 0.1, -0.2)):
+    def tufts(self, color, spots, length=0.55, radius=0.3, sweep=(0, 0.1, -0.2), sides=4):
         """Spikes of hair or fur at pairs (yaw, pitch)."""
         tips = (tuple(p + s for p, s in zip(self.point(*spot, 1 + length), sweep)) for spot in spots)
-        return join(spike(color, self.point(*spot, 0.85), tip, radius * self.unit) for spot, tip in zip(spots, tips))
+        width = radius * self.unit
+        return join(spike(color, self.point(*spot, 0.85), tip, width, sides) for spot, tip in zip(spots, tips))
 
     def beard(self, color, length=0.9, width=0.6):
         path = [self.point(0, -62, 0.5), self.point(0, -54, 1.2)]

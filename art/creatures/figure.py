@@ -67,24 +67,24 @@ class Figure:
         self.joint(name, parent, offset)
         self.joint(other_side(name), other_side(parent), (-offset[0], offset[1], offset[2]))
 
-    def limb_pair(self, limb, parent, points, radii, color, sides=5):
+    def limb_pair(self, limb, parent, points, radii, color, sides=5, caps=(True, False)):
         """Adds a right limb through three points, given from `parent`, and its mirror image."""
         offsets = (points[0], sub(points[1], points[0]), sub(points[2], points[1]))
         for name, above, offset in zip(limb[:3], (parent, *limb[:2]), offsets):
             self.joint_pair(name, above, offset)
         self.limbs += [limb, Limb(*map(other_side, limb[:3]), limb.kind)]
-        piece = tube([self.positions[name] for name in limb[:3]], radii, sides, (True, False)).pieces[0]
+        piece = tube([self.positions[name] for name in limb[:3]], radii, sides, caps).pieces[0]
         rings = (((limb.upper, 1.0),), ((limb.upper, 0.2), (limb.lower, 0.8)), ((limb.lower, 1.0),))
         skin = Mesh([piece._replace(weights=[rings[index // sides] for index in range(len(piece.points))])])
         self.mesh += _colored(skin, color).mirror()
 
-    def chain(self, name, parent, path, radii, color, sides=6, steps=2, follows=None):
+    def chain(self, name, parent, path, radii, color, sides=6, steps=2, follows=None, caps=(True, True)):
         """A bending tube, with joints <name>_1, <name>_2... at the points of `path`. Returns the last one's name."""
         joints, origin = [], self.positions[parent]
         for index, (before, point) in enumerate(zip([ZERO, *path], path), 1):
             share = {follows or name: 1 / (len(path) - 1)}
             joints.append(self.joint(f"{name}_{index}", joints[-1] if joints else parent, sub(point, before), share))
-        piece = tube(vector.curve(path, steps), radii, sides).move(*origin).pieces[0]
+        piece = tube(vector.curve(path, steps), radii, sides, caps).move(*origin).pieces[0]
 
         def weights(ring):
             link, between = divmod(ring, steps)
@@ -119,6 +119,10 @@ class Figure:
         """Drops the faces whose centres, given from the joint, `is_hidden` says nobody sees."""
         origin = self.positions[joint]
         self.mesh = self.mesh.without(lambda centre, _: is_hidden(sub(centre, origin)))
+
+    def hide_inside(self, joint, radii, at=ZERO):
+        """Drops the faces that lie wholly inside an ellipsoid, given from the joint: a head's within its snout."""
+        self.mesh = self.mesh.without_inside(radii, add(self.positions[joint], at))
 
     def carry(self, joint, mesh):
         """Notes a model of its own, at its true size, that the game attaches to the joint. Only portraits show it."""

@@ -4,11 +4,13 @@ from functools import partial
 
 from creatures import weapons
 from creatures.parts import (
-    BONE, GOLD, INK, IRON, STEEL, WHITE, WOOD, ball, band, blaze, block, fin, gem, ring, rod, spike, strand, turned,
+    BONE, GOLD, INK, IRON, STEEL, WHITE, WOOD, ball, band, blaze, block, fin, flame, gem, ring, rod, spike, strand,
+    turned,
 )
 from kit.mesh import join
 from kit.model import Model
 from kit.registry import asset, declare
+from kit.shapes import sphere
 
 BOW_COLORS = {"wood": (WOOD, GOLD), "bone": ("#c9ad7f", "#b83a3a"), "leaf": ("#58c24a", "#ff8fc7")}
 DRAW = 0.65
@@ -42,13 +44,18 @@ def loot_bag():
 
 
 def bomb(lean=False):
-    """A `lean` one, worn by a common enemy, leaves out the top of its stripe, which hardly clears the casing."""
-    fuse = strand(BONE, [(0, 0.6, 0), (0.05, 0.9, 0), (0.25, 1.0, 0)], 0.05, 4, 1)
+    """A `lean` one, worn by a common enemy, leaves out the top of its stripe, which hardly clears the casing, and
+    has fewer rings, a thinner fuse and a single flame."""
+    fuse = strand(BONE, [(0, 0.6, 0), (0.05, 0.9, 0), (0.25, 1.0, 0)], 0.05, 3 if lean else 4, 1)
     stripe = band("#e2453c", 0.63, 0.2)
     if lean:
         stripe = stripe.without(lambda _, normal: normal[1] > 0.9)
-    casing = ball("#3b3752", 0.62) + band(IRON, 0.22, 0.2, (0, 0.62, 0), 6) + stripe
-    return casing + fuse + blaze(0.13, (0.27, 1.0, 0), tongues=2)
+        shell = sphere(0.62, 8, 4).smooth().paint("#3b3752")
+        spark = flame((0.27, 0.95, 0), (0.3, 1.45, -0.05), 0.16)
+    else:
+        shell, spark = ball("#3b3752", 0.62), blaze(0.13, (0.27, 1.0, 0), tongues=2)
+    casing = shell + band(IRON, 0.22, 0.2, (0, 0.62, 0), 6) + stripe
+    return casing + fuse + spark
 
 
 def shell_shield():

@@ -12,7 +12,7 @@ from creatures.parts import INK, MAW, ball, cap, fin, leaf, patch, skirt, spike,
 from kit.color import darken
 from kit.mesh import Mesh, join
 from kit.shapes import loft, tube
-from kit.vector import ZERO, add, clamp, mul
+from kit.vector import ZERO, add, clamp, mul, sub
 
 ARM = Limb("arm_r", "forearm_r", "hand_r", "arm")
 LEG = Limb("leg_r", "shin_r", "foot_r", "leg")
@@ -32,14 +32,18 @@ def biped(size, skin, shirt, pants, *, shoes=None, sleeves=None, gloves=None, he
     figure.gait = moves.striding
     figure.joint("hips", "root", (0, legs, 0))
     add_torso(figure, "hips", shirt, torso, chest, waist, sides)
-    add_head(figure, "chest", (0, torso / 2 + Face(head).radii[1] * 0.72 - hunch, 0.05 + hunch), head, skin)
+    face = add_head(figure, "chest", (0, torso / 2 + Face(head).radii[1] * 0.72 - hunch, 0.05 + hunch), head, skin)
+    if lean:  # the neck sinks into the head; the margin lets the head nod
+        figure.hide_inside("head", mul(face.radii, 0.85))
     shoulder = (chest * 0.92, torso * 0.28, 0)
     add_arms(figure, shoulder, arms, limbs, sleeves or skin or shirt, fists, gloves or skin or shirt)
     if pants:
         stand = max(waist * 0.6, feet * 1.1)
         points = [(waist * 0.5, 0.05, 0), (stand, (ANKLE - legs) / 2, 0.14), (stand, ANKLE - legs, 0)]
-        figure.limb_pair(LEG, "hips", points, [limbs * 1.4, limbs * 1.15, limbs], pants, _limb_sides(figure, limbs, 5))
-        shoe = cap(shoes or skin, (feet, feet * 1.25, feet * 1.45), (0, -ANKLE, feet * 0.4), 6, 2, base=True)
+        sides = _limb_sides(figure, limbs, 5)
+        figure.limb_pair(LEG, "hips", points, [limbs * 1.4, limbs * 1.15, limbs], pants, sides, _hip_caps(figure))
+        shoe = cap(shoes or skin, (feet, feet * 1.25, feet * 1.45), (0, -ANKLE, feet * 0.4), figure.sides(6, 6, 5), 2,
+                   base=True)
         figure.put_pair("foot_r", shoe.smooth(85))
     return figure
 
@@ -82,11 +86,11 @@ def quadruped(size, coat, belly, feet, *, length=1.5, girth=0.7, shoulders=0.8, 
     trunk = two_tone(coat, belly)(tube([(0, 0, z) for z in stations], radii, figure.sides(10, 10, 8)).smooth())
     figure.put("hips", trunk)
     drop = ANKLE - figure.positions["hips"][1]
-    sides = figure.sides(6, 6, 4 if limbs < 0.2 else 5)  # a lean one's slender legs are square
+    sides = figure.sides(6, 6, 4 if limbs < 0.2 else 5)  # a lean one's slender legs and their feet are square
     for limb, parent, width, knee in ((LEG, "hips", girth, -0.2), (FORELEG, front, shoulders, 0.16)):
         points = [(width * 0.6, 0, 0), (width * 0.82, drop * 0.55, knee), (width * 0.82, drop, 0)]
-        figure.limb_pair(limb, parent, points, [limbs * 1.7, limbs * 1.1, limbs], coat, sides)
-        foot = cap(feet, (limbs * 1.4, 0.45, limbs * 1.7), (0, -ANKLE, 0.08), figure.sides(6, 6, 5), 2, base=True)
+        figure.limb_pair(limb, parent, points, [limbs * 1.7, limbs * 1.1, limbs], coat, sides, _hip_caps(figure))
+        foot = cap(feet, (limbs * 1.4, 0.45, limbs * 1.7), (0, -ANKLE, 0.08), figure.sides(6, 6, sides), 2, base=True)
         figure.put_pair(limb.end, foot)
     return figure
 
@@ -160,6 +164,9 @@ def add_muzzle(figure, color, chin, length=0.7, width=0.5, fangs=4, head="head")
     _, height, depth = figure.face.radii
     middle, tip = depth * 0.55 + length * 0.35, depth * 0.55 + length * 1.2
     snout = ball(color, (width, width * 0.58, length * 0.9), (0, -height * 0.2, middle), figure.sides(8, 8, 6))
+    if figure.lean:  # the head and the back of the snout sink into each other
+        figure.hide_inside(head, (width * 0.97, width * 0.56, length * 0.87), (0, -height * 0.2, middle))
+        snout = snout.without_inside(mul(figure.face.radii, 0.97))
     nostril = patch(INK, 0.06, 0.07, sides=figure.sides(6, 6, 4)).rotate(x=-50)
     nostril = nostril.move(width * 0.3, width * 0.32 - height * 0.2, tip - length * 0.3)
     figure.put(head, snout, nostril.mirror())
@@ -169,6 +176,9 @@ def add_muzzle(figure, color, chin, length=0.7, width=0.5, fangs=4, head="head")
     name = head.replace("head", "jaw")
     figure.joint(name, head, (0, -height * 0.42, 0), None if name == "jaw" else {"jaw": 1})
     jaw = ball(chin, (width * 0.88, width * 0.36, length * 0.85), (0, -width * 0.25, middle - 0.05), 6)
+    if figure.lean:  # its hinge stays in the head however wide it opens
+        hinge = figure.positions[name]
+        jaw = jaw.without_inside(mul(figure.face.radii, 0.9), sub(figure.positions[head], hinge))
     figure.put(name, jaw.paint_faces(lambda _, normal: MAW if normal[1] > 0.85 else None))
     figure.positions[head.replace("head", "mouth")] = add(figure.positions[head], (0, -height * 0.4, tip))
 
@@ -186,9 +196,14 @@ def _limb_sides(figure, radius, large):
     return figure.sides(5, large, 4 if radius < 0.15 else 5)
 
 
-def add_tail(figure, path, radii, color, sides=6, swing=11, parent="hips"):
+def _hip_caps(figure):
+    """A leg starts inside the body: a lean one leaves out the end that nobody sees."""
+    return (not figure.lean, False)
+
+
+def add_tail(figure, path, radii, color, sides=6, swing=11, parent="hips", caps=(True, True), steps=2):
     """Returns the name of the joint at its tip."""
-    tip = figure.chain("tail", parent, path, radii, color, sides)
+    tip = figure.chain("tail", parent, path, radii, color, sides, steps, caps=caps)
     for link in range(1, len(path)):
         figure.sway(f"tail_{link}", (0, swing, 0), 1.6, link * 0.14)
     return tip
@@ -234,10 +249,11 @@ def add_orbit(figure, parent, mesh, count, height=0.0, period=1.2):
     figure.turn("orbit", (0, 360 / count, 0), period)
 
 
-def leather_wing(bone, membrane, span):
+def leather_wing(bone, membrane, span, lean=False):
+    """A `lean` one's arm is three-sided."""
     wrist, fingers = (0.42, 0.34), ((1, 0.1), (0.72, -0.3), (0.36, -0.4))
     outline = [(0, 0), wrist, fingers[0], (0.73, -0.03), fingers[1], (0.49, -0.17), fingers[2], (0.2, -0.2), (0, -0.28)]
-    arm = strand(bone, [ZERO, (*wrist, 0), (*fingers[0], 0)], [0.055, 0.05, 0], 4, 1)
+    arm = strand(bone, [ZERO, (*wrist, 0), (*fingers[0], 0)], [0.055, 0.05, 0], 3 if lean else 4, 1)
     ribs = join(spike(bone, (*wrist, 0), (*tip, 0), 0.032, 3) for tip in fingers[1:])
     return (fin(membrane, outline).gradient(darken(membrane, 0.18), membrane, 0) + arm + ribs).scale(span)
 

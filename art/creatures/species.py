@@ -8,7 +8,7 @@ from creatures.parts import (
 )
 from kit.color import darken, lighten
 from kit.mesh import join
-from kit.vector import ZERO, add
+from kit.vector import ZERO, add, mul
 
 
 def add_skull_face(figure, light, bone=BONE):
@@ -26,13 +26,19 @@ def add_skull_face(figure, light, bone=BONE):
 def add_bull_face(figure, hide, muzzle, horns, reach=1.0, eyes=WHITE):
     face = figure.face
     nostrils = patch(INK, 0.1, 0.12, (0.24, -0.25, 1.17), sides=figure.sides(6, 6, 4)).mirror()
-    snout = ball(muzzle, (0.62, 0.45, 0.5), (0, -0.38, 0.78), figure.sides(8, 8, 6)) + nostrils
-    nose_ring = ring(GOLD, 0.22, 0.06, sides=figure.sides(6, 6, 5), section=figure.sides(4, 4, 3))
+    snout = ball(muzzle, (0.62, 0.45, 0.5), (0, -0.38, 0.78), figure.sides(8, 8, 6))
+    if figure.lean:  # the head and the snout sink into each other
+        figure.hide_inside("head", mul((0.62, 0.45, 0.5), face.unit * 0.97), mul((0, -0.38, 0.78), face.unit))
+        snout = snout.without_inside(mul(face.radii, 0.97 / face.unit))
+    snout += nostrils
+    nose_ring = ring(GOLD, 0.22, 0.06, sides=figure.sides(6, 6, 4), section=figure.sides(4, 4, 3))
     nose_ring = nose_ring.rotate(x=70).move(0, -0.62, 1.24)
     path = [(0.6, 0.5, 0), (0.6 + 0.9 * reach, 0.6, 0.1), (0.6 + 0.95 * reach, 0.6 + reach, 0.55 * reach)]
     pair = horn(horns, path, 0.3 + 0.06 * reach, figure.sides(6, 6, 4)).mirror()
     figure.put("head", (snout + nose_ring + pair).scale(face.unit))
-    figure.put("head", face.angry_eyes(darken(hide, 0.5), eyes, 0.9, 28, 20), face.pointed_ears(hide, 0.5, -0.1, 0.2))
+    # A lean one's small ears are of one colour: their hollow is too dark to show at its size.
+    ears = face.pointed_ears(hide, 0.5, -0.1, 0.2, False if figure.lean else None)
+    figure.put("head", face.angry_eyes(darken(hide, 0.5), eyes, 0.9, 28, 20), ears)
 
 
 def add_dragon_head(figure, parent, offset, radius, scales, belly, horns, eyes, name="head"):
@@ -41,17 +47,22 @@ def add_dragon_head(figure, parent, offset, radius, scales, belly, horns, eyes, 
     figure.put(name, face.angry_eyes(darken(scales, 0.4), eyes, 1.1, 36, 26))
     if horns:
         path = [(0.45, 0.6, -0.2), (0.8, 1.15, -0.7), (0.75, 1.35, -1.55)]
-        figure.put_pair(name, horn(horns, path, 0.28, figure.sides(5, 5, 4)).scale(radius))
+        bends = 1 if figure.lean else 2
+        figure.put_pair(name, horn(horns, path, 0.28, figure.sides(5, 5, 4), bends).scale(radius))
     return face
 
 
 def dragon(size, scales, belly, horns, eyes, head=0.62, neck=1.2, tail=2.6, **build):
     figure = rigs.quadruped(size, scales, belly, darken(scales, 0.2), **(dict(legs=0.85) | build))
     path = [(0, 0.2, 0.3), (0, 0.2 + neck * 0.45, 0.75), (0, 0.2 + neck, 0.8)]
-    top = figure.chain("neck", "chest", path, [0.55, 0.38], two_tone(scales, belly), figure.sides(6, 8, 5))
+    # A lean one's neck is open at both ends, in the body and in the head, and its tail at the root; both bend
+    # only at their joints.
+    hidden, steps = not figure.lean, 1 if figure.lean else 2
+    top = figure.chain("neck", "chest", path, [0.55, 0.38], two_tone(scales, belly), figure.sides(6, 8, 5), steps,
+                       caps=(hidden, hidden))
     add_dragon_head(figure, top, (0, 0.15, 0.1), head, scales, belly, horns, eyes)
     path = [(0, 0, -0.4), (0, -0.3, -tail * 0.45), (0.15, -0.45, -tail * 0.75), (0, -0.1, -tail)]
-    rigs.add_tail(figure, path, [0.5, 0.3, 0.08], scales, figure.sides(6, 6, 5))
+    rigs.add_tail(figure, path, [0.5, 0.3, 0.08], scales, figure.sides(6, 6, 5), caps=(hidden, True), steps=steps)
     return figure
 
 
@@ -62,8 +73,11 @@ def centaur(size, coat, skin, hair, **build):
     rigs.add_torso(figure, "waist", skin, 1.2, 0.68, 0.45, figure.sides(8, 8, 6))
     rigs.add_head(figure, "chest", (0, 1.05, 0.08), 0.66, skin)
     rigs.add_arms(figure, (0.62, 0.32, 0), 1.1, 0.19, skin, 0.27, skin)
-    rigs.add_tail(figure, [(0, 0.3, -0.5), (0, 0.45, -1.05), (0, -0.5, -1.4)], [0.12, 0.3, 0], hair, 5)
-    figure.put("head", figure.face.angry_eyes(hair, pitch=5), figure.face.pointed_ears(skin, 0.5, 0.3, 0.18))
+    tail = [(0, 0.3, -0.5), (0, 0.45, -1.05), (0, -0.5, -1.4)]
+    rigs.add_tail(figure, tail, [0.12, 0.3, 0], hair, figure.sides(5, 5, 4))
+    # A lean one's small ears are of one colour.
+    ears = figure.face.pointed_ears(skin, 0.5, 0.3, 0.18, False if figure.lean else None)
+    figure.put("head", figure.face.angry_eyes(hair, pitch=5), ears)
     return figure
 
 

@@ -40,8 +40,12 @@ def pole(length, color=WOOD, below=1.0, radius=0.085):
     return rod(color, (0, -below, 0), (0, length, 0), radius)
 
 
-def spear(length=2.4, color=STEEL, shaft=WOOD, width=0.24):
+def spear(length=2.4, color=STEEL, shaft=WOOD, width=0.24, lean=False):
+    """A `lean` one has a square shaft and an open band."""
     point = blade(color, [(0.06, length - 0.8), (width, length - 0.5), (0, length + 0.2)])
+    if lean:
+        rings = rod(GOLD, (0, length - 0.87, 0), (0, length - 0.73, 0), 0.14, 4).without(lambda _, n: abs(n[1]) > 0.9)
+        return rod(shaft, (0, -1.0, 0), (0, length - 0.7, 0), 0.085, 4) + point + rings
     return pole(length - 0.7, shaft) + point + band(GOLD, 0.14, 0.14, (0, length - 0.8, 0), 5)
 
 
@@ -58,9 +62,15 @@ def axe(length=2.0, size=0.8, color=STEEL, double=False, shaft=WOOD, bevel=0.07)
     return pole(length, shaft, 0.5, 0.1) + head.scale(size).move(y=length - size * 0.45)
 
 
-def hammer(length=1.6, size=0.5, color=IRON, trim=GOLD, bevel=0.18):
-    head = block(color, (1.1, 1.1, 1.9), bevel=bevel) + block(trim, (1.2, 1.2, 0.4))
-    return pole(length, WOOD, 0.4, 0.1) + head.scale(size).move(y=length)
+def hammer(length=1.6, size=0.5, color=IRON, trim=GOLD, bevel=0.18, lean=False):
+    """A `lean` one leaves out the faces that its head hides: the top of the shaft and the ends of the band."""
+    collar = block(trim, (1.2, 1.2, 0.4))
+    shaft = pole(length, WOOD, 0.4, 0.1)
+    if lean:
+        collar = collar.without(lambda _, normal: abs(normal[2]) > 0.9)
+        shaft = shaft.without(lambda centre, normal: normal[1] > 0.9 and centre[1] > 0)
+    head = block(color, (1.1, 1.1, 1.9), bevel=bevel) + collar
+    return shaft + head.scale(size).move(y=length)
 
 
 def scythe(length=2.8, color=STEEL, shaft=WOOD):

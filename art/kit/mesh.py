@@ -162,6 +162,20 @@ class Mesh:
 
         return self._each(prune)
 
+    def without_inside(self, radii, at=vector.ZERO):
+        """Drops the faces whose every corner lies inside the ellipsoid with these radii about `at`."""
+        radii = triple(radii)
+
+        def is_inside(point):
+            return sum(((p - c) / r) ** 2 for p, c, r in zip(point, at, radii)) < 1
+
+        def prune(piece):
+            inside = [is_inside(point) for point in piece.points]
+            kept = [index for index, face in enumerate(piece.faces) if not all(inside[corner] for corner in face)]
+            return piece._replace(faces=[piece.faces[i] for i in kept], colors=[piece.colors[i] for i in kept])
+
+        return self._each(prune)
+
     def without_underside(self):
         return self.without(lambda _, normal: normal[1] < -0.9)
 

@@ -37,7 +37,7 @@ def crab():
 def whelp():
     figure = species.dragon(0.95, "#e8a22e", "#fff0c0", BONE, "#fff3a8", head=0.78, neck=0.9, length=0.9, tail=2.2,
                            lean=True)
-    rigs.add_wings(figure, rigs.leather_wing("#a83a4f", "#f0605c", 2.0), (0.4, 0.6, -0.2), 65, 30)
+    rigs.add_wings(figure, rigs.leather_wing("#a83a4f", "#f0605c", 2.0, lean=True), (0.4, 0.6, -0.2), 65, 30)
     figure.put("tail_4", fan(spike(BONE, ZERO, (0, 0.15, -0.7), 0.14), 3, 110))
     fire = moves.strike(figure, gestures.BREATHE, 1.0, hold=0.5)
     return fighter(figure, fire, gestures.BREATHE)
@@ -48,8 +48,8 @@ def centaur():
     figure = species.centaur(0.95, "#b8763f", "#f0b584", "#4a2c22", lean=True)
     rigs.add_shell(figure, "#4a2c22", 38, -50)
     figure.put("head", figure.face.rim("#3fa8d9", 38, 0))
-    figure.put("head", figure.face.tufts("#4a2c22", ((0, 70), (180, 70), (180, 40), (180, 10)), 0.6, 0.4))
-    figure.put("hand_r", weapons.spear(2.6))
+    figure.put("head", figure.face.tufts("#4a2c22", ((0, 70), (180, 70), (180, 40), (180, 10)), 0.6, 0.4, sides=3))
+    figure.put("hand_r", weapons.spear(2.6, lean=True))
     figure.stance |= rigs.STAFF
     return fighter(figure, gestures.THRUST, gestures.STOMP, pace=0.45)
 
@@ -61,7 +61,7 @@ def minotaur():
                         lean=True)
     species.add_bull_face(figure, hide, "#e8b48f", BONE)
     figure.put("hips", skirt("#3f7fc4", 0.76, 0.92, 0.7, (0, 0.35, 0), 6), band(GOLD, 0.8, 0.2, (0, 0.4, 0), 6))
-    figure.put("hand_r", weapons.hammer(1.8, 0.62, bevel=0))
+    figure.put("hand_r", weapons.hammer(1.8, 0.62, bevel=0, lean=True))
     figure.stance |= rigs.ARMED
     return fighter(figure, gestures.CHOP, gestures.SLAM, hit=0.6, pace=0.65)
 
