@@ -100,9 +100,11 @@ def _loot_bag_model():
 
 @asset("models/gear/sickle.glb")
 def _sickle_model():
-    """The reaper's summoned blade: it stands on its butt, about 9 high, and falls edge first toward +z."""
-    sickle = weapons.scythe(2.8, "#8dffd9", INK) + ring(GOLD, 0.14, 0.08, (0, 2.4, 0), 6)
-    return Model(sickle.move(y=1.3).rotate(y=-90).scale(2))
+    """The reaper's summoned blade: it stands on its butt, about 9 high, and falls edge first toward +x. The flat of the
+    blade faces the camera, and the game swings it across the screen; its gold shaft tells it from the reaper's own
+    dark one, and shows on the robe as well as on the floor."""
+    sickle = weapons.scythe(2.8, "#8dffd9", GOLD) + ring(INK, 0.14, 0.08, (0, 2.4, 0), 6)
+    return Model(sickle.move(y=1.3).scale(2))
 
 
 declare("models/gear/bomb.glb", lambda: Model(bomb().move(y=0.62)))

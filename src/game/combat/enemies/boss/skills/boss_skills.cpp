@@ -8,9 +8,16 @@ namespace game {
 namespace {
 
 constexpr float kWindUpShare = 0.75f;
-constexpr float kSickleLift = 5;
-constexpr Vec3 kRaisedAngles{-100, 0, 0};
-constexpr Vec3 kStruckAngles{10, 0, 0};
+// The sickle is swung across the screen about its butt, so that the camera sees the flat of its blade. Raised, it
+// leans back on the side away from the caster; struck, its tip meets the ground at the middle of the ring, which the
+// lifts fit to the blade's place and scale in its template. A reaper straight above or below its target holds its own
+// scythe on the screen's left, so the sickle takes the right unless the caster stands more than kCasterAside units to
+// the right.
+constexpr float kCasterAside = 1;
+constexpr float kRaisedLift = 8;
+constexpr float kStruckLift = 7;
+constexpr Vec3 kRaisedAngles{0, 0, 10};
+constexpr Vec3 kStruckAngles{0, 0, -110};
 constexpr float kTurnLingerSeconds = 2;
 
 }  // namespace
@@ -59,6 +66,8 @@ void GrimReaperSummonSickle::Init(CharacterBase* origin, SkillScriptable* skillS
 
 Sequence GrimReaperSummonSickle::AttackCoroutine() {
     if (target) SetPosition(target->Position());
+    const bool casterOnRight = origin && origin->Position().x > Position().x + kCasterAside;
+    SetRotation(Quat::Euler(0, casterOnRight ? 0 : 180, 0));
     PlayIfSet(sound);
     indicator->Initialize(delay, true);
     Swing();
@@ -78,9 +87,9 @@ void GrimReaperSummonSickle::Swing() const {
     const float ground = Position().y, windUp = delay * kWindUpShare, fall = delay - windUp;
     tween::Timeline(*this)
         .Append(tween::RotateLocal(sickle, kRaisedAngles, windUp))
-        .Join(tween::MoveY(sickle, ground + kSickleLift, windUp))
+        .Join(tween::MoveY(sickle, ground + kRaisedLift, windUp))
         .Append(tween::RotateBy(sickle, kStruckAngles - kRaisedAngles, fall).SetEase(Ease::InBack))
-        .Join(tween::MoveY(sickle, ground - kSickleLift, fall).SetEase(Ease::InBack));
+        .Join(tween::MoveY(sickle, ground + kStruckLift, fall).SetEase(Ease::InBack));
 }
 
 void GrimReaperTurn::Describe(Fields& fields) {

@@ -19,7 +19,7 @@ public:
     Vec3 speed;
 };
 
-// A sickle that rises over its target and slams down.
+// A sickle that is raised beside its target and chops down into it.
 class GrimReaperSummonSickle : public SkillBase {
 public:
     void Describe(Fields& fields) override;
