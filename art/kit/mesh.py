@@ -155,12 +155,11 @@ class Mesh:
     def without(self, is_hidden):
         """Drops the faces for which `is_hidden(centre, normal)` holds."""
 
-        def prune(piece):
+        def hidden(piece):
             faces = zip(piece.face_centres(), piece.face_normals())
-            kept = [index for index, (centre, normal) in enumerate(faces) if not is_hidden(centre, normalize(normal))]
-            return piece._replace(faces=[piece.faces[i] for i in kept], colors=[piece.colors[i] for i in kept])
+            return [is_hidden(centre, normalize(normal)) for centre, normal in faces]
 
-        return self._each(prune)
+        return self._without_faces(hidden)
 
     def without_inside(self, radii, at=vector.ZERO):
         """Drops the faces whose every corner lies inside the ellipsoid with these radii about `at`."""
@@ -169,9 +168,17 @@ class Mesh:
         def is_inside(point):
             return sum(((p - c) / r) ** 2 for p, c, r in zip(point, at, radii)) < 1
 
-        def prune(piece):
+        def hidden(piece):
             inside = [is_inside(point) for point in piece.points]
-            kept = [index for index, face in enumerate(piece.faces) if not all(inside[corner] for corner in face)]
+            return [all(inside[corner] for corner in face) for face in piece.faces]
+
+        return self._without_faces(hidden)
+
+    def _without_faces(self, hidden):
+        """Drops the faces of each piece that `hidden(piece)`, one truth value for each face, marks."""
+
+        def prune(piece):
+            kept = [index for index, is_hidden in enumerate(hidden(piece)) if not is_hidden]
             return piece._replace(faces=[piece.faces[i] for i in kept], colors=[piece.colors[i] for i in kept])
 
         return self._each(prune)
