@@ -58,18 +58,36 @@ void Crowd::Separate() {
             const Vec3 push = away * ((room - distance) * kStiffness / (weightA + weightB));
             a->push -= push * weightA;
             b->push += push * weightB;
+            if (weightA == 0) b->blocker = a->agent;
+            if (weightB == 0) a->blocker = b->agent;
         }
     }
 }
 
+// Whether the agent's destination lies past the far side of the other.
+bool Crowd::IsBeyond(const NavAgent& agent, const NavAgent& other) {
+    const float toOther = (other.ground_ - agent.ground_).Flat().Length();
+    return (agent.Destination() - agent.ground_).Flat().Length() > toOther + other.radius;
+}
+
 // Whoever is pushed back stops walking on into those who push him, and keeps only the part of his walk that slides past
-// them. Otherwise the back of a crowd presses on every frame, and it stands packed a sixth into one another.
+// them. Otherwise the back of a crowd presses on every frame, and it stands packed a sixth into one another. One who
+// walks more into an immovable agent than past it, bound for a place beyond, turns his whole walk to the side he leans
+// to instead: that one never gives way, and the slide alone would leave him standing at its back.
 void Crowd::StopPressing(Walker& walker, float delta) {
+    NavAgent& agent = *walker.agent;
     const Vec3 back = walker.push.Flat().Normalized();
-    const float pressing = Dot(walker.agent->velocity_, back);
+    const float pressing = Dot(agent.velocity_, back);
     if (pressing >= 0) return;
-    walker.agent->velocity_ -= back * pressing;
-    walker.target -= back * (pressing * delta);
+    const Vec3 walk = agent.velocity_;
+    const Vec3 side{-back.z, 0, back.x};
+    const float sliding = Dot(walk, side);
+    agent.velocity_ -= back * pressing;
+    const bool isHeadOn = std::abs(sliding) < -pressing;
+    if (const NavAgent* blocker = walker.blocker; blocker && isHeadOn && IsBeyond(agent, *blocker)) {
+        agent.velocity_ = side * (sliding < 0 ? -walk.Length() : walk.Length());
+    }
+    walker.target += (agent.velocity_ - walk) * delta;
 }
 
 Vec3 Crowd::AroundImmovables(const NavAgent& mover, Vec3 from, Vec3 target) const {

@@ -21,10 +21,13 @@ private:
         NavAgent* agent;
         Vec3 target;
         Vec3 push;
+        // An immovable agent that it presses on, if any.
+        const NavAgent* blocker = nullptr;
     };
 
     void Separate();
     static void StopPressing(Walker& walker, float delta);
+    static bool IsBeyond(const NavAgent& agent, const NavAgent& other);
 
     std::vector<Handle<NavAgent>> agents_;
     std::vector<Walker> walkers_;

@@ -86,6 +86,19 @@ TEST_F(Navigation, ACrowdSpreadsOutAroundAnImmovableAgentAndStandsApartWhileItPr
     }
 }
 
+TEST_F(Navigation, AnAgentBoundBeyondAnImmovableOneWalksRoundIt) {
+    surface.Bake();
+    NavAgent& hero = AddAgent({});
+    hero.isImmovable = true;
+    const Vec3 stand = hero.Position();
+    // Straight behind the hero, so that nothing of its walk slides past him.
+    NavAgent& walker = AddAgent({0, 0, -10});
+    const Vec3 goal{0, 0, 10};
+    walker.SetDestination(goal);
+    EXPECT_TRUE(StepUntil([&] { return Distance(walker.Position(), goal) < 0.5f; }, 6));
+    EXPECT_EQ(hero.Position(), stand);
+}
+
 TEST_F(Navigation, AnAgentFollowsATweenAndAShoveOverridesItsHalt) {
     surface.Bake();
     NavAgent& agent = AddAgent({});
