@@ -1,3 +1,4 @@
+#include "engine/navigation/nav_agent.h"
 #include "engine/render/camera.h"
 #include "engine/ui/interface.h"
 #include "game/combat/characters/player/player.h"
@@ -127,6 +128,29 @@ TEST_F(LevelScreens, BarsGiveWayToTheRingAndGoWithTheirCharacter) {
     StepSeconds(0.6f);
     EXPECT_EQ(PlayerBars(), 0u);
     EXPECT_EQ(layer.GetComponentInChildren<DamageNumber>(), nullptr);
+}
+
+TEST_F(LevelScreens, ABossBarStaysBelowTheBannerOfHisName) {
+    EnterLevel(1);
+    PutPlayerAt(Room("BossRoom").Position());
+    const auto bossBar = [] {
+        const auto& bars = UICharacters::instance->healths;
+        const auto found = std::ranges::find_if(bars, [](const UIHealth* bar) { return bar->character->IsBoss(); });
+        return found == bars.end() ? nullptr : found->Get();
+    };
+    ASSERT_TRUE(StepUntil([&] { return bossBar() != nullptr; }, 5));
+    const Object& banner = *Hud().panel_bossPanel;
+    ASSERT_TRUE(banner.IsShown());
+
+    // Far up the screen, and then back beside the hero.
+    const Handle<CharacterBase> boss = bossBar()->character;
+    boss->GetComponent<NavAgent>()->Warp(Player::Instance->Position() + Vec3::Forward() * 14);
+    StepSeconds(0.5f);
+    ASSERT_GT(ScreenPosition(*boss->posUI).y, ScreenBox(banner).min.y);
+    EXPECT_LE(ScreenBox(bossBar()->GetObject()).max.y, ScreenBox(banner).min.y + 0.5f);
+    boss->GetComponent<NavAgent>()->Warp(Player::Instance->Position() + Vec3::Forward() * 2);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(ScreenPosition(bossBar()->GetObject()).y, ScreenPosition(*boss->posUI).y, 2);
 }
 
 TEST_F(LevelScreens, AFreeReviveComesFirstAndThenAnAd) {

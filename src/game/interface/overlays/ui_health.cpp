@@ -5,6 +5,7 @@
 #include "game/combat/enemies/enemy_base.h"
 #include "game/interface/hud/ui_game_play.h"
 #include "game/interface/rewards/rewarded_manager.h"
+#include "game/interface/ui_manager_base.h"
 
 namespace game {
 namespace {
@@ -59,6 +60,21 @@ void UIEnemyHealth::Describe(Fields& fields) {
 void UIEnemyHealth::SetHealth(CharacterBase& owner) {
     UIHealth::SetHealth(owner);
     if (txt_name && owner.IsBoss()) txt_name->text = BossName(static_cast<EnemyBase&>(owner));
+    KeepBelowBanner();
+}
+
+void UIEnemyHealth::UpdateHealth() {
+    UIHealth::UpdateHealth();
+    KeepBelowBanner();
+}
+
+void UIEnemyHealth::KeepBelowBanner() {
+    const UIManagerBase* screens = UIManagerBase::Instance;
+    const UIGamePlay* hud = screens ? screens->uiGamePlay.Get() : nullptr;
+    if (!character->IsBoss() || !hud || !hud->panel_bossPanel || !hud->panel_bossPanel->IsShown()) return;
+    // Screen pixels run upwards.
+    const float overlap = ScreenBox(GetObject()).max.y - ScreenBox(*hud->panel_bossPanel).min.y;
+    if (overlap > 0) SetScreenPosition(GetObject(), ScreenPosition(GetObject()) - Vec2{0, overlap});
 }
 
 REGISTER_COMPONENT(UIHealthHelper);

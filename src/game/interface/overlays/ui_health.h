@@ -38,12 +38,17 @@ public:
     Handle<Image> extraHealthBar;
 };
 
+// A boss's bar keeps below the HUD's banner of his name, as it would pass under it when he stands at the top.
 class UIEnemyHealth : public UIHealth {
 public:
     void Describe(Fields& fields) override;
     void SetHealth(CharacterBase& owner) override;
+    void UpdateHealth() override;
 
     Handle<Text> txt_name;
+
+private:
+    void KeepBelowBanner();
 };
 
 }  // namespace game
