@@ -36,17 +36,18 @@ def club(length=1.9, girth=0.36, color=WOOD, studs=None):
     return wood + spike(studs, (0, length * 0.76, girth * 0.6), (0, length * 0.8, girth * 1.8), girth * 0.4).around(5)
 
 
-def pole(length, color=WOOD, below=1.0, radius=0.085):
-    return rod(color, (0, -below, 0), (0, length, 0), radius)
+def pole(length, color=WOOD, below=1.0, radius=0.085, sides=5):
+    return rod(color, (0, -below, 0), (0, length, 0), radius, sides)
 
 
 def spear(length=2.4, color=STEEL, shaft=WOOD, width=0.24, lean=False):
     """A `lean` one has a square shaft and an open band."""
     point = blade(color, [(0.06, length - 0.8), (width, length - 0.5), (0, length + 0.2)])
     if lean:
-        rings = rod(GOLD, (0, length - 0.87, 0), (0, length - 0.73, 0), 0.14, 4).without(lambda _, n: abs(n[1]) > 0.9)
-        return rod(shaft, (0, -1.0, 0), (0, length - 0.7, 0), 0.085, 4) + point + rings
-    return pole(length - 0.7, shaft) + point + band(GOLD, 0.14, 0.14, (0, length - 0.8, 0), 5)
+        collar = rod(GOLD, (0, length - 0.87, 0), (0, length - 0.73, 0), 0.14, 4).without(lambda _, n: abs(n[1]) > 0.9)
+    else:
+        collar = band(GOLD, 0.14, 0.14, (0, length - 0.8, 0), 5)
+    return pole(length - 0.7, shaft, sides=4 if lean else 5) + point + collar
 
 
 def trident(length=2.6, color=GOLD, shaft=WOOD):

@@ -82,11 +82,9 @@ void Crowd::StopPressing(Walker& walker, float delta) {
     const Vec3 walk = agent.velocity_;
     const Vec3 side{-back.z, 0, back.x};
     const float sliding = Dot(walk, side);
-    agent.velocity_ -= back * pressing;
     const bool isHeadOn = std::abs(sliding) < -pressing;
-    if (const NavAgent* blocker = walker.blocker; blocker && isHeadOn && IsBeyond(agent, *blocker)) {
-        agent.velocity_ = side * (sliding < 0 ? -walk.Length() : walk.Length());
-    }
+    const bool goesRound = walker.blocker && isHeadOn && IsBeyond(agent, *walker.blocker);
+    agent.velocity_ = goesRound ? side * (sliding < 0 ? -walk.Length() : walk.Length()) : walk - back * pressing;
     walker.target += (agent.velocity_ - walk) * delta;
 }
 

@@ -60,7 +60,6 @@ void UIEnemyHealth::Describe(Fields& fields) {
 void UIEnemyHealth::SetHealth(CharacterBase& owner) {
     UIHealth::SetHealth(owner);
     if (txt_name && owner.IsBoss()) txt_name->text = BossName(static_cast<EnemyBase&>(owner));
-    KeepBelowBanner();
 }
 
 void UIEnemyHealth::UpdateHealth() {
