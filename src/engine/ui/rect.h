@@ -31,6 +31,11 @@ struct Box {
         return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
     }
     constexpr Box Inset(Edges e) const { return {min + Vec2{e.left, e.bottom}, max - Vec2{e.right, e.top}}; }
+    // The smallest box that holds both.
+    constexpr Box Union(const Box& o) const {
+        return {{std::min(min.x, o.min.x), std::min(min.y, o.min.y)},
+                {std::max(max.x, o.max.x), std::max(max.y, o.max.y)}};
+    }
     constexpr Box Intersection(const Box& o) const {
         return {{std::max(min.x, o.min.x), std::max(min.y, o.min.y)},
                 {std::min(max.x, o.max.x), std::min(max.y, o.max.y)}};

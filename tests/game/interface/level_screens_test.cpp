@@ -1,6 +1,8 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/render/camera.h"
 #include "engine/ui/interface.h"
+#include "game/combat/characters/helper/helper_base.h"
+#include "game/combat/characters/helper/helper_manager.h"
 #include "game/combat/characters/player/player.h"
 #include "game/combat/characters/player/player_health_system.h"
 #include "game/foundation/game_play_manager.h"
@@ -151,6 +153,30 @@ TEST_F(LevelScreens, ABossBarStaysBelowTheBannerOfHisName) {
     boss->GetComponent<NavAgent>()->Warp(Player::Instance->Position() + Vec3::Forward() * 2);
     StepSeconds(0.5f);
     EXPECT_NEAR(ScreenPosition(bossBar()->GetObject()).y, ScreenPosition(*boss->posUI).y, 2);
+}
+
+TEST_F(LevelScreens, AHelpersBarStandsAboveTheHerosWhereTheyWouldMeet) {
+    EnterLevel(1);
+    HelperManager::instance->InstantiateHelper(Template<HelperBase>("Helpers/Melee"), Player::Instance->Position(), {});
+    HelperManager::ResetHelper();
+    const auto barOf = [](const CharacterBase* who) -> const Object* {
+        for (const UIHealth* bar : UICharacters::instance->healths)
+            if (bar->character.Get() == who) return &bar->GetObject();
+        return nullptr;
+    };
+    ASSERT_TRUE(
+        StepUntil([&] { return Player::Instance->helperBase && barOf(Player::Instance->helperBase.Get()); }, 5));
+    const Handle<HelperBase> helper = Player::Instance->helperBase;
+    const Object& heros = *barOf(Player::Instance.Get());
+
+    // On the hero's spot, and then a few steps aside.
+    helper->GetComponent<NavAgent>()->Warp(Player::Instance->Position());
+    Step(2);
+    EXPECT_FALSE(ScreenBox(*barOf(helper.Get())).Overlaps(ScreenBox(heros)));
+    EXPECT_GT(ScreenPosition(*barOf(helper.Get())).y, ScreenPosition(heros).y);
+    helper->GetComponent<NavAgent>()->Warp(Player::Instance->Position() + Vec3::Right() * 4);
+    Step(5);
+    EXPECT_NEAR(ScreenPosition(*barOf(helper.Get())).y, ScreenPosition(*helper->posUI).y, 2);
 }
 
 TEST_F(LevelScreens, AFreeReviveComesFirstAndThenAnAd) {

@@ -4,6 +4,7 @@
 #include "game/combat/characters/player/player_health_system.h"
 #include "game/combat/enemies/enemy_base.h"
 #include "game/interface/hud/ui_game_play.h"
+#include "game/interface/overlays/ui_characters.h"
 #include "game/interface/rewards/rewarded_manager.h"
 #include "game/interface/ui_manager_base.h"
 
@@ -13,6 +14,13 @@ namespace {
 constexpr float kLooseFollow = 0.8f;
 // Whole bars a second.
 constexpr float kLossDrainSpeed = 0.6f;
+
+// The box of a bar together with whatever it holds, such as the hero's shield above it.
+Box BoxOfAll(const Object& bar) {
+    Box all = ScreenBox(bar);
+    for (int i = 0; i < bar.ChildCount(); ++i) all = all.Union(ScreenBox(bar.Child(i)));
+    return all;
+}
 
 }  // namespace
 
@@ -38,6 +46,24 @@ void UIHealth::Show(float health, float followShare) {
     // A thief's health is infinite until it has stolen.
     healthBar->fillAmount = std::isinf(health) ? 1 : InverseLerp(0, character->characterStats.health, health);
     lossBar_->fillAmount = std::max(healthBar->fillAmount, lossBar_->fillAmount - kLossDrainSpeed * Time::Delta());
+}
+
+void UIHealthHelper::UpdateHealth() {
+    UIHealth::UpdateHealth();
+    KeepClearOfTheHero();
+}
+
+void UIHealthHelper::KeepClearOfTheHero() {
+    const UICharacters* layer = UICharacters::instance.Get();
+    if (!layer) return;
+    const auto heros = std::ranges::find_if(layer->healths, [](const UIHealth* bar) {
+        return bar->character && bar->character.Get() == Player::Instance.Get();
+    });
+    if (heros == layer->healths.end()) return;
+    const Box mine = ScreenBox(GetObject()), his = BoxOfAll((*heros)->GetObject());
+    // Screen pixels run upwards.
+    if (mine.Overlaps(his))
+        SetScreenPosition(GetObject(), ScreenPosition(GetObject()) + Vec2{0, his.max.y - mine.min.y});
 }
 
 void UIHealthPlayer::Describe(Fields& fields) {

@@ -27,7 +27,14 @@ private:
     Handle<Image> lossBar_;
 };
 
-class UIHealthHelper : public UIHealth {};
+// A friend fights at the hero's side, where its bar would lie on his: it then stands just above his.
+class UIHealthHelper : public UIHealth {
+public:
+    void UpdateHealth() override;
+
+private:
+    void KeepClearOfTheHero();
+};
 
 class UIHealthPlayer : public UIHealth {
 public:
