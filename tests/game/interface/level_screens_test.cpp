@@ -38,6 +38,12 @@ protected:
     }
     static float Capacity() { return Balance().GetSoulCapacity(0); }
 
+    static UIEnemyHealth* BossBar() {
+        const auto& bars = UICharacters::instance->healths;
+        const auto found = std::ranges::find_if(bars, [](const UIHealth* bar) { return bar->character->IsBoss(); });
+        return found == bars.end() ? nullptr : found->As<UIEnemyHealth>();
+    }
+
     void DieAndAwaitThePage() {
         KillPlayer();
         Play("expect hidden Hud \n until shown RevivePage within 1.1 \n wait 0.3");
@@ -135,24 +141,19 @@ TEST_F(LevelScreens, BarsGiveWayToTheRingAndGoWithTheirCharacter) {
 TEST_F(LevelScreens, ABossBarStaysBelowTheBannerOfHisName) {
     EnterLevel(1);
     PutPlayerAt(Room("BossRoom").Position());
-    const auto bossBar = [] {
-        const auto& bars = UICharacters::instance->healths;
-        const auto found = std::ranges::find_if(bars, [](const UIHealth* bar) { return bar->character->IsBoss(); });
-        return found == bars.end() ? nullptr : found->Get();
-    };
-    ASSERT_TRUE(StepUntil([&] { return bossBar() != nullptr; }, 5));
+    ASSERT_TRUE(StepUntil([&] { return BossBar() != nullptr; }, 5));
     const Object& banner = *Hud().panel_bossPanel;
     ASSERT_TRUE(banner.IsShown());
 
     // Far up the screen, and then back beside the hero.
-    const Handle<CharacterBase> boss = bossBar()->character;
+    const Handle<CharacterBase> boss = BossBar()->character;
     boss->GetComponent<NavAgent>()->Warp(Player::Instance->Position() + Vec3::Forward() * 14);
     StepSeconds(0.5f);
     ASSERT_GT(ScreenPosition(*boss->posUI).y, ScreenBox(banner).min.y);
-    EXPECT_LE(ScreenBox(bossBar()->GetObject()).max.y, ScreenBox(banner).min.y + 0.5f);
+    EXPECT_LE(ScreenBox(BossBar()->GetObject()).max.y, ScreenBox(banner).min.y + 0.5f);
     boss->GetComponent<NavAgent>()->Warp(Player::Instance->Position() + Vec3::Forward() * 2);
     StepSeconds(0.5f);
-    EXPECT_NEAR(ScreenPosition(bossBar()->GetObject()).y, ScreenPosition(*boss->posUI).y, 2);
+    EXPECT_NEAR(ScreenPosition(BossBar()->GetObject()).y, ScreenPosition(*boss->posUI).y, 2);
 }
 
 TEST_F(LevelScreens, AHelpersBarStandsAboveTheHerosWhereTheyWouldMeet) {
@@ -195,6 +196,27 @@ TEST_F(LevelScreens, AFreeReviveComesFirstAndThenAnAd) {
         "GameScene");
     EXPECT_TRUE(Player::Instance->IsAlive());
     EXPECT_EQ(PlayerBars(), 1u);
+}
+
+TEST_F(LevelScreens, NumbersOnABossLeaveTheNameOnHisBarClear) {
+    EnterLevel(1);
+    PutPlayerAt(Room("BossRoom").Position());
+    ASSERT_TRUE(StepUntil([&] { return BossBar() != nullptr; }, 5));
+    const Handle<CharacterBase> boss = BossBar()->character;
+    boss->GetComponent<NavAgent>()->SetEnabled(false);
+    StepSeconds(0.5f);
+    UICharacters& layer = *UICharacters::instance;
+    for (int hit = 0; hit < 12; ++hit) layer.SetDamage(100 + hit, boss, false);
+    // Fully popped, and not yet risen.
+    StepSeconds(0.2f);
+    const Box name = ScreenBox(BossBar()->txt_name->GetObject());
+    int shown = 0;
+    for (const Handle<Object>& child : layer.GetObject().Children()) {
+        if (!child->IsActive() || !child->GetComponent<DamageNumber>()) continue;
+        ++shown;
+        EXPECT_FALSE(ScreenBox(*child).Overlaps(name)) << child->GetComponent<Text>()->text;
+    }
+    EXPECT_GE(shown, 12);
 }
 
 TEST_F(LevelScreens, NearerDamageNumbersAreDrawnOverFartherOnes) {

@@ -15,13 +15,14 @@ constexpr float kRiseSpeed = 100;
 constexpr Vec2 kScatter{110, 36};
 
 // The place of the nth of the numbers that follow each other on one character. Steps of the golden ratio never come
-// back near the last few places.
+// back near the last few places. None starts below the anchor, where it would cover the character's bar and the name
+// on a boss's.
 Vec2 ScatterOf(int nth) {
     const auto share = [&](float step) {
         const float turns = float(nth) * step + 0.5f;
         return turns - std::floor(turns) - 0.5f;
     };
-    return Vec2{share(0.618034f), share(0.414214f)} * kScatter * 2;
+    return Vec2{share(0.618034f), share(0.414214f) + 0.5f} * kScatter * 2;
 }
 
 }  // namespace
