@@ -5,6 +5,7 @@
 #include "game/combat/characters/helper/helper_manager.h"
 #include "game/combat/characters/player/player.h"
 #include "game/combat/characters/player/player_health_system.h"
+#include "game/combat/enemies/enemy_base.h"
 #include "game/foundation/game_play_manager.h"
 #include "game/foundation/touch_manager.h"
 #include "game/interface/close_ui.h"
@@ -138,22 +139,40 @@ TEST_F(LevelScreens, BarsGiveWayToTheRingAndGoWithTheirCharacter) {
     EXPECT_EQ(layer.GetComponentInChildren<DamageNumber>(), nullptr);
 }
 
-TEST_F(LevelScreens, ABossBarStaysBelowTheBannerOfHisName) {
+TEST_F(LevelScreens, ABossBarKeepsBelowTheTopOfTheHudWhileHeIsInSight) {
     EnterLevel(1);
-    PutPlayerAt(Room("BossRoom").Position());
+    const Vec3 start = Player::Instance->Position(), room = Room("BossRoom").Position();
+    PutPlayerAt(room);
     ASSERT_TRUE(StepUntil([&] { return BossBar() != nullptr; }, 5));
-    const Object& banner = *Hud().panel_bossPanel;
-    ASSERT_TRUE(banner.IsShown());
-
-    // Far up the screen, and then back beside the hero.
     const Handle<CharacterBase> boss = BossBar()->character;
-    boss->GetComponent<NavAgent>()->Warp(Player::Instance->Position() + Vec3::Forward() * 14);
+    boss->GetComponent<NavAgent>()->SetEnabled(false);
+    const Object& banner = *Hud().panel_bossPanel;
+    const auto barTop = [&] { return ScreenBox(BossBar()->GetObject()).max.y; };
+    const auto hisTop = [&] { return ScreenPosition(*boss->posUI).y; };
+
+    // Far up the screen, under the banner, then under the soul bar when the banner has gone, and back beside the hero.
+    boss->GetComponent<NavAgent>()->Warp(room + Vec3::Forward() * 14);
     StepSeconds(0.5f);
-    ASSERT_GT(ScreenPosition(*boss->posUI).y, ScreenBox(banner).min.y);
-    EXPECT_LE(ScreenBox(BossBar()->GetObject()).max.y, ScreenBox(banner).min.y + 0.5f);
+    ASSERT_TRUE(banner.IsShown());
+    ASSERT_GT(hisTop(), ScreenBox(banner).min.y);
+    EXPECT_LE(barTop(), ScreenBox(banner).min.y + 0.5f);
+    Hud().SetBossName(false, nullptr);
+    PutPlayerAt(room - Vec3::Forward() * 12);
+    StepSeconds(0.5f);
+    const float soulBar = ScreenBox(Hud().soulBar->GetObject()).min.y;
+    ASSERT_GT(hisTop(), soulBar);
+    EXPECT_GT(barTop(), ScreenBox(banner).min.y + 10);
+    EXPECT_LE(barTop(), soulBar + 0.5f);
     boss->GetComponent<NavAgent>()->Warp(Player::Instance->Position() + Vec3::Forward() * 2);
     StepSeconds(0.5f);
-    EXPECT_NEAR(ScreenPosition(BossBar()->GetObject()).y, ScreenPosition(*boss->posUI).y, 2);
+    EXPECT_NEAR(ScreenPosition(BossBar()->GetObject()).y, hisTop(), 2);
+
+    // Out of sight, his bar goes with him, even past the banner.
+    PutPlayerAt(start);
+    Hud().SetBossName(true, boss.As<EnemyBase>());
+    StepSeconds(0.5f);
+    ASSERT_GT(ScreenPosition(boss->GetObject()).y, Screen::Height());
+    EXPECT_NEAR(ScreenPosition(BossBar()->GetObject()).y, hisTop(), 2);
 }
 
 TEST_F(LevelScreens, AHelpersBarStandsAboveTheHerosWhereTheyWouldMeet) {

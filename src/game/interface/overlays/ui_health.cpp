@@ -4,6 +4,7 @@
 #include "game/combat/characters/player/player_health_system.h"
 #include "game/combat/enemies/enemy_base.h"
 #include "game/interface/hud/ui_game_play.h"
+#include "game/interface/hud/ui_soul_bar.h"
 #include "game/interface/overlays/ui_characters.h"
 #include "game/interface/rewards/rewarded_manager.h"
 #include "game/interface/ui_manager_base.h"
@@ -15,10 +16,10 @@ constexpr float kLooseFollow = 0.8f;
 // Whole bars a second.
 constexpr float kLossDrainSpeed = 0.6f;
 
-// The box of a bar together with whatever it holds, such as the hero's shield above it.
-Box BoxOfAll(const Object& bar) {
-    Box all = ScreenBox(bar);
-    for (int i = 0; i < bar.ChildCount(); ++i) all = all.Union(ScreenBox(bar.Child(i)));
+// The box of an object together with its children's, such as the hero's shield above his bar.
+Box BoxOfAll(const Object& object) {
+    Box all = ScreenBox(object);
+    for (int i = 0; i < object.ChildCount(); ++i) all = all.Union(ScreenBox(object.Child(i)));
     return all;
 }
 
@@ -90,15 +91,20 @@ void UIEnemyHealth::SetHealth(CharacterBase& owner) {
 
 void UIEnemyHealth::UpdateHealth() {
     UIHealth::UpdateHealth();
-    KeepBelowBanner();
+    KeepBelowTheHud();
 }
 
-void UIEnemyHealth::KeepBelowBanner() {
+void UIEnemyHealth::KeepBelowTheHud() {
     const UIManagerBase* screens = UIManagerBase::Instance;
     const UIGamePlay* hud = screens ? screens->uiGamePlay.Get() : nullptr;
-    if (!character->IsBoss() || !hud || !hud->panel_bossPanel || !hud->panel_bossPanel->IsShown()) return;
+    if (!character->IsBoss() || !hud || !hud->GetObject().IsShown()) return;
     // Screen pixels run upwards.
-    const float overlap = ScreenBox(GetObject()).max.y - ScreenBox(*hud->panel_bossPanel).min.y;
+    if (ScreenPosition(character->GetObject()).y > Screen::Height()) return;
+    float bottom = Screen::Height();
+    if (hud->soulBar) bottom = BoxOfAll(hud->soulBar->GetObject()).min.y;
+    if (hud->panel_bossPanel && hud->panel_bossPanel->IsShown())
+        bottom = std::min(bottom, ScreenBox(*hud->panel_bossPanel).min.y);
+    const float overlap = ScreenBox(GetObject()).max.y - bottom;
     if (overlap > 0) SetScreenPosition(GetObject(), ScreenPosition(GetObject()) - Vec2{0, overlap});
 }
 

@@ -45,7 +45,8 @@ public:
     Handle<Image> extraHealthBar;
 };
 
-// A boss's bar keeps below the HUD's banner of his name, as it would pass under it when he stands at the top.
+// A boss's bar keeps below the HUD's top row, and below the banner of his name while it shows, as it would pass under
+// them when he stands at the top. Once he has left the screen, it goes with him.
 class UIEnemyHealth : public UIHealth {
 public:
     void Describe(Fields& fields) override;
@@ -55,7 +56,7 @@ public:
     Handle<Text> txt_name;
 
 private:
-    void KeepBelowBanner();
+    void KeepBelowTheHud();
 };
 
 }  // namespace game
