@@ -159,6 +159,20 @@ TEST_F(Stations, SmallTalkGivesWayToAKeepersWords) {
     }
 }
 
+TEST_F(Stations, NoTwoTownspeopleSayTheSameLine) {
+    for (const int level : {1, 2, 4, 6, 9, 12}) {
+        EnterLevel(level);
+        std::set<std::string> lines;
+        size_t people = 0;
+        for (const Townsperson* person : FindAllInScene<Townsperson>()) {
+            ++people;
+            lines.insert(person->speechBubble->bubbleText->text);
+        }
+        EXPECT_GE(people, 4u) << "level " << level;
+        EXPECT_EQ(lines.size(), people) << "level " << level;
+    }
+}
+
 TEST_F(Stations, BubblesGiveWayToAWarningAndToTheBoosts) {
     EnterLevel(1);
     TakeAllBoosts();

@@ -27,8 +27,16 @@ void Townsperson::FirstFrameStep() {
 void Townsperson::SetSpeechText() {
     const bool isFirstLevel = DataManager::CurrentLevel() == 0;
     speechBubble->GetObject().SetActive(true);
-    speechBubble->SetText(
-        isFirstLevel ? NarrativeManager::Instance->GetTutorialText() : Random.Pick(Lines().narratives).key, false);
+    line_ = isFirstLevel ? NarrativeManager::Instance->GetTutorialText() : std::string(FreshLine());
+    speechBubble->SetText(line_, false);
+}
+
+std::string_view Townsperson::FreshLine() const {
+    std::vector<std::string_view> lines(Lines().narratives.begin(), Lines().narratives.end());
+    std::vector<std::string_view> fresh = lines;
+    for (const Townsperson* other : FindAllInScene<Townsperson>(true))
+        if (other != this) std::erase(fresh, other->line_);
+    return Random.Pick(fresh.empty() ? lines : fresh);
 }
 
 void Villager::CreationStep() {

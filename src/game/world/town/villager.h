@@ -25,6 +25,10 @@ public:
 
 private:
     virtual const VillagerNarrative& Lines() const = 0;
+    // Any of `Lines()` alike, but not one that another here is saying while there are others.
+    std::string_view FreshLine() const;
+
+    std::string line_;
 };
 
 // Faces the player and waves now and then.
