@@ -180,9 +180,8 @@ TEST_F(LevelScreens, AHelpersBarStandsAboveTheHerosWhereTheyWouldMeet) {
     HelperManager::instance->InstantiateHelper(Template<HelperBase>("Helpers/Melee"), Player::Instance->Position(), {});
     HelperManager::ResetHelper();
     const auto barOf = [](const CharacterBase* who) -> const Object* {
-        for (const UIHealth* bar : UICharacters::instance->healths)
-            if (bar->character.Get() == who) return &bar->GetObject();
-        return nullptr;
+        const UIHealth* bar = UICharacters::instance->BarOf(who);
+        return bar ? &bar->GetObject() : nullptr;
     };
     ASSERT_TRUE(
         StepUntil([&] { return Player::Instance->helperBase && barOf(Player::Instance->helperBase.Get()); }, 5));

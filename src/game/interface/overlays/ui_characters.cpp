@@ -30,8 +30,7 @@ void UICharacters::FrameStep() {
 
 void UICharacters::SetHealth(CharacterBase* character, HealthBarType type) {
     if (!IsLive() || !character->IsAlive()) return;
-    const auto known = std::ranges::find_if(healths, [&](const UIHealth* bar) { return bar->character == character; });
-    if (known != healths.end()) return (*known)->UpdateHealth();
+    if (UIHealth* known = BarOf(character)) return known->UpdateHealth();
 
     const Template<UIHealth>* const looks[] = {&healthRedLong_, &healthBlue_, &healthGreen_};
     const Handle<UIHealth> bar = looks[int(type)]->Instantiate(&GetObject());
@@ -40,6 +39,11 @@ void UICharacters::SetHealth(CharacterBase* character, HealthBarType type) {
     bar->SetHealth(*character);
     healths.push_back(bar);
     character->OnDeathEvent.Subscribe(bar.Get(), [this, character] { RemoveHealth(character); });
+}
+
+UIHealth* UICharacters::BarOf(const CharacterBase* character) const {
+    const auto found = std::ranges::find_if(healths, [&](const UIHealth* bar) { return bar->character == character; });
+    return found == healths.end() ? nullptr : found->Get();
 }
 
 void UICharacters::RemoveHealth(const CharacterBase* character) {

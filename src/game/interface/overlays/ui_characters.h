@@ -25,6 +25,8 @@ public:
     // Makes or refreshes the character's bar, which lasts until its death. To be called every frame, after it moved.
     void SetHealth(CharacterBase* character, HealthBarType type);
     void RemoveHealth(const CharacterBase* character);
+    // The character's bar, while it has one.
+    UIHealth* BarOf(const CharacterBase* character) const;
     void SetDamage(int damage, const CharacterBase* character, bool isPlayerOrHelper);
     // The ring takes the place of the player's bar while it is open. `value` runs from 0 to 100.
     void Interaction(float value, bool isOpen, const CharacterBase* character);

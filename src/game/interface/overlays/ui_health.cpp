@@ -56,12 +56,9 @@ void UIHealthHelper::UpdateHealth() {
 
 void UIHealthHelper::KeepClearOfTheHero() {
     const UICharacters* layer = UICharacters::instance.Get();
-    if (!layer) return;
-    const auto heros = std::ranges::find_if(layer->healths, [](const UIHealth* bar) {
-        return bar->character && bar->character.Get() == Player::Instance.Get();
-    });
-    if (heros == layer->healths.end()) return;
-    const Box mine = ScreenBox(GetObject()), his = BoxOfAll((*heros)->GetObject());
+    const UIHealth* heros = layer && Player::Instance ? layer->BarOf(Player::Instance.Get()) : nullptr;
+    if (!heros) return;
+    const Box mine = ScreenBox(GetObject()), his = BoxOfAll(heros->GetObject());
     // Screen pixels run upwards.
     if (mine.Overlaps(his))
         SetScreenPosition(GetObject(), ScreenPosition(GetObject()) + Vec2{0, his.max.y - mine.min.y});
