@@ -32,11 +32,11 @@ void Townsperson::SetSpeechText() {
 }
 
 std::string_view Townsperson::FreshLine() const {
-    std::vector<std::string_view> lines(Lines().narratives.begin(), Lines().narratives.end());
-    std::vector<std::string_view> fresh = lines;
+    const std::vector<TextKey>& lines = Lines().narratives;
+    std::vector<std::string_view> fresh(lines.begin(), lines.end());
     for (const Townsperson* other : FindAllInScene<Townsperson>(true))
         if (other != this) std::erase(fresh, other->line_);
-    return Random.Pick(fresh.empty() ? lines : fresh);
+    return fresh.empty() ? Random.Pick(lines).key : Random.Pick(fresh);
 }
 
 void Villager::CreationStep() {
