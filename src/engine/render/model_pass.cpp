@@ -167,9 +167,16 @@ void ModelPass::Prepare(const View& view, const Environment& environment) {
     }
 }
 
-void ModelPass::DrawScenery(const View& view, const gl::Program& program, Mesh::Surface surface) const {
+void ModelPass::DrawScenery(const View& view, const gl::Program& program, Mesh::Surface surface, int startAfter) const {
     program.Use();
     shadows_.BindFor(program);
+    int sent = 0;
+    const auto send = [&](const MeshBuffers& buffers, int first, int count) {
+        buffers.Draw(first, count);
+        const bool isStartDue = sent < startAfter && sent + count / 3 >= startAfter;
+        sent += count / 3;
+        if (isStartDue) glFlush();
+    };
     for (const PlacedMesh& placed : scenery_) {
         if (!view.frustum.Touches(placed.mesh->bounds.Transformed(placed.placing))) continue;
         glUniformMatrix3x4fv(program.Uniform("placing"), 1, GL_FALSE, placed.placing.rows[0]);
@@ -182,20 +189,20 @@ void ModelPass::DrawScenery(const View& view, const gl::Program& program, Mesh::
         for (const Mesh::Part& part : placed.mesh->parts) {
             if (part.surface != surface || !view.frustum.Touches(part.bounds.Transformed(placed.placing))) continue;
             if (part.first != first + count) {
-                placed.buffers->Draw(first, count);
+                send(*placed.buffers, first, count);
                 first = part.first;
                 count = 0;
             }
             count += part.count;
         }
-        placed.buffers->Draw(first, count);
+        send(*placed.buffers, first, count);
     }
     glFrontFace(GL_CCW);
 }
 
-void ModelPass::DrawSolidScenery(const View& view) const {
+void ModelPass::DrawSolidScenery(const View& view, int startAfter) const {
     glEnable(GL_CULL_FACE);
-    DrawScenery(view, sceneryProgram_, Mesh::Surface::Solid);
+    DrawScenery(view, sceneryProgram_, Mesh::Surface::Solid, startAfter);
     DrawScenery(view, liquidProgram_, Mesh::Surface::Liquid);
 }
 

@@ -1,6 +1,7 @@
 // Draws the live models: scenery from buffers that stay uploaded, patch by patch, and all the rest as one batch.
 #pragma once
 
+#include <climits>
 #include <map>
 
 #include "engine/render/ground_shadows.h"
@@ -21,7 +22,8 @@ public:
     void Gather(const View& view, QuadBatch& quads);
     // May change the bound framebuffer and the viewport.
     void Prepare(const View& view, const Environment& environment);
-    void DrawSolidScenery(const View& view) const;
+    // Starts the rasteriser once `startAfter` triangles of it are sent, if that many are.
+    void DrawSolidScenery(const View& view, int startAfter = INT_MAX) const;
 
     // Poses what was gathered, apart from the scenery, into the batch, which takes more until `DrawFigures`. Needs no
     // GL, and may run on another thread while the scenery is drawn.
@@ -42,7 +44,8 @@ private:
 
     void AddToBatch(const Model& model, const Mesh& mesh, const Affine& placing, const Paint& paint);
     const MeshBuffers& BuffersOf(const Model& model, const Mesh& mesh);
-    void DrawScenery(const View& view, const gl::Program& program, Mesh::Surface surface) const;
+    void DrawScenery(const View& view, const gl::Program& program, Mesh::Surface surface,
+                     int startAfter = INT_MAX) const;
 
     gl::Program batchProgram_, sceneryProgram_, liquidProgram_;
     MeshBatch batch_;

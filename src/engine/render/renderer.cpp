@@ -10,12 +10,19 @@
 #include "engine/ui/painter.h"
 
 namespace engine {
+namespace {
+
+// Four samples a pixel make the scenery slow to fill, so the rasteriser starts on the first of it while the rest is
+// sent. Without them it fills fast, and would only take time from the sending. Starting it more often costs more.
+constexpr int kTrianglesBeforeStart = 5000;
+
+}  // namespace
 
 struct Renderer::Passes {
     // A software rasteriser starts on what it has been sent only when it is told to, so the scenery, which needs the
     // least work beforehand, goes first and is being filled while the figures are sent. They are posed meanwhile on
     // a thread of their own, which touches no GL and nothing that the scenery's drawing reads.
-    void DrawScene(const View& view, const Environment& environment) {
+    void DrawScene(const View& view, const Environment& environment, Smoothing smoothing) {
         quads.Begin(view);
         models.Gather(view, quads);
         posing.Start([&] { models.FillBatch(view); });
@@ -26,7 +33,7 @@ struct Renderer::Passes {
         glDisable(GL_BLEND);
         // Alpha is left to the figures' marks.
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
-        models.DrawSolidScenery(view);
+        models.DrawSolidScenery(view, smoothing == Smoothing::Multisampling ? kTrianglesBeforeStart : INT_MAX);
         glFlush();
 
         posing.Wait();
@@ -77,7 +84,7 @@ void Renderer::Draw(Viewport viewport) {
     if (!target || !target->Fits(viewport, smoothing)) target.emplace(viewport.width, viewport.height, smoothing);
     const Environment& environment = Environment::Current();
     if (const Camera* camera = Camera::Main()) {
-        passes_->DrawScene(View(*camera, viewport.width), environment);
+        passes_->DrawScene(View(*camera, viewport.width), environment, smoothing);
     } else {
         target->Begin(environment.sky);
     }
