@@ -103,7 +103,6 @@ int Window::Draw() {
     }
     const int callsBefore = gl::drawCalls;
     renderer_->Draw(area);
-    renderer_->DrawInterface();
     return gl::drawCalls - callsBefore;
 }
 

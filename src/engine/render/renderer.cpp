@@ -91,12 +91,11 @@ void Renderer::Draw(Viewport viewport) {
     for (const GLenum state : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST, GL_BLEND}) glDisable(state);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // Laid out while the rasteriser is still filling the scene, which the way to the screen waits for.
+    PaintInterface(passes_->painter);
     target->CopyTo(output, viewport);
+    DrawInterface(passes_->painter);
     passes_->figures = {gl::drawCalls - callsBefore, MeshBuffers::trianglesDrawn};
-}
-
-void Renderer::DrawInterface() {
-    engine::DrawInterface(passes_->painter);
 }
 
 const Renderer::Figures& Renderer::LastFigures() const {

@@ -33,11 +33,10 @@ public:
     Renderer();
     ~Renderer();
 
-    // Fills the viewport of the bound framebuffer, which needs neither depth nor samples: the renderer has its own.
-    // Leaves that framebuffer and viewport set, and depth test, culling, scissor and blending off.
+    // Fills the viewport of the bound framebuffer with the scene and the screen's canvases over it. The framebuffer
+    // needs neither depth nor samples: the renderer has its own. Leaves that framebuffer and viewport set, and depth
+    // test, culling and scissor off.
     void Draw(Viewport viewport);
-    // Draws the screen's canvases over the bound framebuffer's viewport.
-    void DrawInterface();
     const Figures& LastFigures() const;
 
     // Opaque RGBA bytes of the bound framebuffer, top row first.

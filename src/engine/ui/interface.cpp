@@ -106,10 +106,13 @@ void DrawWorldCanvases(Painter& painter) {
     glDepthMask(GL_TRUE);
 }
 
-void DrawInterface(Painter& painter) {
+void PaintInterface(Painter& painter) {
     for (const CanvasElement& element : CollectElements(Canvas::Space::Screen, Purpose::Drawing)) {
         painter.PaintOnScreen(element);
     }
+}
+
+void DrawInterface(Painter& painter) {
     const float toClip[16] = {2 / Screen::Width(), 0, 0, 0, 0, 2 / Screen::Height(), 0, 0, 0, 0, 1, 0, -1, -1, 0, 1};
     glDisable(GL_DEPTH_TEST);
     painter.Flush(toClip);

@@ -33,7 +33,8 @@ std::vector<ShownElement> ListShownElements();
 
 // Draws the canvases in the world into the scene's pass, whose depth it tests but does not write.
 void DrawWorldCanvases(Painter& painter);
-// Draws the screen's canvases over the bound framebuffer's viewport.
+// Paints the screen's canvases into `painter`, which `DrawInterface` then draws over the bound framebuffer's viewport.
+void PaintInterface(Painter& painter);
 void DrawInterface(Painter& painter);
 
 }  // namespace engine
