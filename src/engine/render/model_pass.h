@@ -23,7 +23,7 @@ public:
     // May change the bound framebuffer and the viewport.
     void Prepare(const View& view, const Environment& environment);
     // Starts the rasteriser once `startAfter` triangles of it are sent, if that many are.
-    void DrawSolidScenery(const View& view, int startAfter = INT_MAX) const;
+    void DrawSolidScenery(const View& view, int startAfter) const;
 
     // Poses what was gathered, apart from the scenery, into the batch, which takes more until `DrawFigures`. Needs no
     // GL, and may run on another thread while the scenery is drawn.
