@@ -92,6 +92,13 @@ public:
     T* GetComponentInParents(bool includeHidden = false) const;
     template <class T>
     std::vector<Handle<T>> GetComponentsInChildren(bool includeHidden = false) const;
+    // The same searches for a component that must be there: see Object::NeedComponent.
+    template <class T>
+    T& NeedComponent() const;
+    template <class T>
+    T& NeedComponentInChildren(bool includeHidden = false) const;
+    template <class T>
+    T& NeedComponentInParents(bool includeHidden = false) const;
 
 private:
     friend class Object;

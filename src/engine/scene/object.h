@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -14,6 +15,12 @@ namespace engine {
 // The component as a T (a class or an interface), or null. Remembers each answer, so it is cheap in a hot loop.
 template <class T>
 T* ComponentAs(Component& component);
+
+namespace detail {
+enum class Search { Self, Children, Parents, Scene };
+// Abandons the running step, as an empty handle does; the error names the object and the class that it lacked.
+[[noreturn]] void ThrowMissingComponent(const Object& object, const std::type_info& type, Search search);
+}  // namespace detail
 
 class Object final : public Entity {
 public:
@@ -128,6 +135,20 @@ public:
         Collect(found, includeHidden);
         return found;
     }
+    // The same searches for a component that must be there. A missing one abandons the running step and logs an
+    // error naming this object and T, as an empty handle does, so that a content mistake costs one step, not the game.
+    template <class T>
+    T& NeedComponent() const {
+        return Found(GetComponent<T>(), detail::Search::Self);
+    }
+    template <class T>
+    T& NeedComponentInChildren(bool includeHidden = false) const {
+        return Found(GetComponentInChildren<T>(includeHidden), detail::Search::Children);
+    }
+    template <class T>
+    T& NeedComponentInParents(bool includeHidden = false) const {
+        return Found(GetComponentInParents<T>(includeHidden), detail::Search::Parents);
+    }
 
 private:
     friend class Runtime;
@@ -140,6 +161,11 @@ private:
     void MarkWorldStale();
     void RefreshWorldPose() const;
 
+    template <class T>
+    T& Found(T* component, detail::Search search) const {
+        if (!component) detail::ThrowMissingComponent(*this, typeid(T), isSceneRoot_ ? detail::Search::Scene : search);
+        return *component;
+    }
     template <class T>
     void Collect(std::vector<Handle<T>>& found, bool includeHidden) const {
         for (const auto& component : components_) {
@@ -214,6 +240,18 @@ T* Component::GetComponentInParents(bool includeHidden) const {
 template <class T>
 std::vector<Handle<T>> Component::GetComponentsInChildren(bool includeHidden) const {
     return object_->GetComponentsInChildren<T>(includeHidden);
+}
+template <class T>
+T& Component::NeedComponent() const {
+    return object_->NeedComponent<T>();
+}
+template <class T>
+T& Component::NeedComponentInChildren(bool includeHidden) const {
+    return object_->NeedComponentInChildren<T>(includeHidden);
+}
+template <class T>
+T& Component::NeedComponentInParents(bool includeHidden) const {
+    return object_->NeedComponentInParents<T>(includeHidden);
 }
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 #include <cxxabi.h>
 
+#include <cstdlib>
 #include <map>
+#include <stdexcept>
 
 #include "engine/content/blueprint.h"
 #include "engine/core/log.h"
@@ -298,6 +300,17 @@ void ReportFailure(const Entity* culprit, const std::exception& failure) {
     } else {
         LogError("A step failed: {}", failure.what());
     }
+}
+
+void detail::ThrowMissingComponent(const Object& object, const std::type_info& type, Search search) {
+    const std::string name = ClassName(type);
+    switch (search) {
+        case Search::Self: throw std::logic_error(fmt::format("{} has no {}", object.Path(), name));
+        case Search::Children: throw std::logic_error(fmt::format("no {} in {} or below it", name, object.Path()));
+        case Search::Parents: throw std::logic_error(fmt::format("no {} in {} or above it", name, object.Path()));
+        case Search::Scene: throw std::logic_error(fmt::format("no {} in the scene", name));
+    }
+    std::abort();
 }
 
 const Object& SceneRoot() {

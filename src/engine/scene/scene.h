@@ -15,6 +15,11 @@ template <class T>
 T* FindInScene(bool includeHidden = false) {
     return SceneRoot().GetComponentInChildren<T>(includeHidden);
 }
+// One that must be there: a missing one abandons the running step with an error, as an empty handle does.
+template <class T>
+T& NeedInScene(bool includeHidden = false) {
+    return SceneRoot().NeedComponentInChildren<T>(includeHidden);
+}
 template <class T>
 std::vector<Handle<T>> FindAllInScene(bool includeHidden = false) {
     return SceneRoot().GetComponentsInChildren<T>(includeHidden);

@@ -10,7 +10,7 @@ void CloseUI::Describe(Fields& fields) {
 
 void CloseUI::CreationStep() {
     if (!isOpenCloseUI) return GetObject().SetActive(false);
-    GetComponent<Button>()->OnClick.Subscribe(this, &CloseUI::CloseUIFunction);
+    NeedComponent<Button>().OnClick.Subscribe(this, &CloseUI::CloseUIFunction);
 }
 
 void CloseUI::CloseUIFunction() {
@@ -20,7 +20,7 @@ void CloseUI::CloseUIFunction() {
 void CloseUI::ShowInterface(bool isShown) {
     if (UIManagerObj) UIManagerObj->SetActive(isShown);
     if (textObj) textObj->SetActive(isShown);
-    GetComponent<Image>()->SetAlpha(isShown ? 1 : 0);
+    NeedComponent<Image>().SetAlpha(isShown ? 1 : 0);
 }
 
 REGISTER_COMPONENT(CloseUI);

@@ -12,7 +12,7 @@ void OVManager::FirstFrameStep() {
     const GamingPlatformType platform = SDKTableScene::gamingPlatformType();
     if (platform == GamingPlatformType::Oppo) {
         MoreExciting->SetActive(true);
-        Handle(MoreExciting->GetComponent<Button>())->OnClick.Subscribe(this, &OVManager::MoreExcitingFun);
+        MoreExciting->NeedComponent<Button>().OnClick.Subscribe(this, &OVManager::MoreExcitingFun);
     } else if (platform == GamingPlatformType::Vivo) {
         MoreExciting->SetActive(false);
     }

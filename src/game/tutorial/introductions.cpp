@@ -90,15 +90,15 @@ Sequence KeeperIntroduction::Arrive(TutorialPanel panel, std::string call) {
 Sequence KeeperIntroduction::WalkToPost() {
     // The player waits without his joystick, so a walk that cannot be made or finished counts as made.
     if (!walker_->SetDestination(Position())) co_return;
-    walker_->GetComponent<Animator>()->SetBool(AnimationKey::Walk, true);
+    walker_->NeedComponent<Animator>().SetBool(AnimationKey::Walk, true);
     const float deadline = Time::Now() + kLongestWalk;
     co_await Until([&] { return walker_->RemainingDistance() <= kArrived || Time::Now() > deadline; });
     walker_->ResetPath();
-    walker_->GetComponent<Animator>()->SetBool(AnimationKey::Walk, false);
+    walker_->NeedComponent<Animator>().SetBool(AnimationKey::Walk, false);
 }
 
 void KeeperIntroduction::SetOnTheRoad(bool isOnTheRoad) const {
-    GetComponent<NavObstacle>()->SetEnabled(!isOnTheRoad);
+    NeedComponent<NavObstacle>().SetEnabled(!isOnTheRoad);
     walker_->SetEnabled(isOnTheRoad);
     if (const auto* healer = keeper_.As<Healer>()) healer->shopParticle->SetActive(!isOnTheRoad);
 }
@@ -109,7 +109,7 @@ void HealerIntroduction::HealerTutorialWalk() {
     LeaveAlive(*player.healthSystemBase);
     if (player.helperBase) LeaveAlive(*player.helperBase->healthSystemBase);
 
-    GetComponent<Healer>()->SetInPractice(true);
+    NeedComponent<Healer>().SetInPractice(true);
     Introduce(TutorialManager::instance->healerTutorialPanel, "healer_town_speech_1", "npc_healer_name");
 }
 
@@ -138,7 +138,7 @@ void HelperTutorial::HelperTutorial1() {
         BonusLevelObserver::IsBackBonusLevel)
         return;
 
-    const HelperBase& fighter = *GetComponent<HelperKeeper>()->helperBase.Peek();
+    const HelperBase& fighter = *NeedComponent<HelperKeeper>().helperBase.Peek();
     director->img_helperTutorialImage->sprite = fighter.tutorialImage;
     director->txt_helperTutorialName->text = Localize(fighter.helperKey);
     Introduce(director->helperTutorialPanel, "helper_cage_thanks", "helper_text_1");

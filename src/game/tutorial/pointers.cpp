@@ -37,7 +37,7 @@ void Hand::FrameStep() {
 }
 
 void WorldTutorialArrow::CreationStep() {
-    Model& model = *Handle(GetComponentInChildren<Model>());
+    Model& model = NeedComponentInChildren<Model>();
     tween::Number(model, 0, 1, 1, [&model](float weight) { model.SetBlendShapeWeight(0, weight); })
         .SetEase(Ease::Linear)
         .SetYoyo(Tween::kForever);

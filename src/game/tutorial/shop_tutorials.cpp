@@ -24,7 +24,7 @@ constexpr int kLastStationsOrder = 2;
 constexpr float kPartingWordsSeconds = 2;
 
 UIShopControllerPetshop& PetPanel(const Component& tutorial) {
-    return *Handle(tutorial.GetComponent<UIShopControllerPetshop>());
+    return tutorial.NeedComponent<UIShopControllerPetshop>();
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ void UIShopTutorial::MarkDone() const {
 }
 
 UIShopContent& UIShopTutorial::FirstRow() const {
-    return *Handle(GetComponentInChildren<UIShopContent>(true));
+    return NeedComponentInChildren<UIShopContent>(true);
 }
 
 void UIBlacksmithShopTutorial::BeginTutorial(Shop& taught) {
@@ -103,7 +103,7 @@ void UIMagicShopTutorial::Describe(Fields& fields) {
 
 void UIMagicShopTutorial::BeginTutorial(Shop& taught) {
     UIShopTutorial::BeginTutorial(taught);
-    UIShopControllerMagician& panel = *Handle(GetComponent<UIShopControllerMagician>());
+    UIShopControllerMagician& panel = NeedComponent<UIShopControllerMagician>();
     contentMagician_ = panel.GetSkillContent(skillScriptable);
     if (!contentMagician_) {
         MarkDone();
@@ -150,7 +150,7 @@ void UIPetshopTutorial::UpgradePet() {
 
 void UISoulkeeperShopTutorial::BeginTutorial(Shop& taught) {
     UIShopTutorial::BeginTutorial(taught);
-    const UIShopControllerSoulkeeper& panel = *Handle(GetComponent<UIShopControllerSoulkeeper>());
+    const UIShopControllerSoulkeeper& panel = NeedComponent<UIShopControllerSoulkeeper>();
     GuideTo({panel.btn_sellSoul, panel.btn_rewardedSell}, {this, &UIShopTutorial::EndTutorial});
 }
 

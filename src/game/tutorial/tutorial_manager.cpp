@@ -57,7 +57,7 @@ void TutorialManager::CreationStep() {
     hand->GetObject().SetActive(false);
     worldArrow = worldArrowTemplate_.Instantiate();
     worldArrow->SetActive(false);
-    GetComponentInChildren<TargetPointer>()->target = worldArrow;
+    NeedComponentInChildren<TargetPointer>().target = worldArrow;
 }
 
 void TutorialManager::FirstFrameStep() {

@@ -134,7 +134,7 @@ Sequence TutorialManager::ShowBoostPanel(RewardType type, Callback onComplete) {
     card.Show().SetUnscaled();
     co_await RealSeconds(kGrowSeconds);
 
-    Event<>& tap = card.panel->GetComponent<Button>()->OnClick;
+    Event<>& tap = card.panel->NeedComponent<Button>().OnClick;
     tap.Subscribe(this, [&card] { card.Hide(); });
     const float readUntil = Time::UnscaledNow() + kReadSeconds;
     co_await Until([&] { return !card.panel->IsActive() || Time::UnscaledNow() >= readUntil; });

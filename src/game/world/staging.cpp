@@ -38,7 +38,7 @@ Vec3 SpotAside(Vec3 source, Vec3 playerToGoal, float distance, float degrees) {
 }
 
 void LeaveBehind(Object& effect) {
-    effect.GetComponent<ParticleSystem>()->Play();
+    effect.NeedComponent<ParticleSystem>().Play();
     ParticleSystem::Release(effect);
 }
 

@@ -5,6 +5,9 @@ namespace engine {
 
 REGISTER_COMPONENT(Probe);
 
+// A class that no object in these tests has.
+class Absent : public Component {};
+
 namespace {
 
 using testing::Contains;
@@ -83,6 +86,37 @@ TEST_F(Lifetimes, AStepThatRemovesItsObjectOrUsesAnEmptyHandleHarmsNobodyElse) {
     Step();
     EXPECT_THAT(Probe::steps, Contains("C frame"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Probe on B failed: an empty reference")));
+}
+
+TEST_F(Lifetimes, AMissingComponentThatAStepNeedsCostsThatStepAloneAndIsNamed) {
+    const struct {
+        std::function<void(Probe&)> lookUp;
+        const char* error;
+    } cases[] = {
+        {[](Probe& probe) { probe.NeedComponent<Absent>(); }, "A has no engine::Absent"},
+        {[](Probe& probe) { probe.NeedComponentInChildren<Absent>(true); }, "no engine::Absent in A or below it"},
+        {[](Probe& probe) { probe.GetObject().Find("B")->NeedComponentInParents<Absent>(); },
+         "no engine::Absent in A/B or above it"},
+        {[](Probe&) { NeedInScene<Absent>(true); }, "no engine::Absent in the scene"},
+    };
+    for (const auto& lookup : cases) {
+        Object& root = Spawn(kFamily);
+        EXPECT_EQ(&root.Find("B")->NeedComponentInParents<Probe>(), root.Find("B")->GetComponent<Probe>());
+        EXPECT_EQ(&NeedInScene<Probe>(), root.GetComponent<Probe>());
+        Probe::hooks["A frame"] = [&](Probe& probe) {
+            lookup.lookUp(probe);
+            probe.number = 1;
+        };
+        Probe::TakeSteps();
+        Step(2);
+        EXPECT_THAT(Probe::TakeSteps(), ElementsAre("A first", "B first", "A frame", "B frame", "A frame", "B frame"))
+            << "the step is abandoned, but the component and its neighbours go on";
+        EXPECT_EQ(root.GetComponent<Probe>()->number, 0) << lookup.error;
+        EXPECT_THAT(TakeErrors(),
+                    ElementsAre(HasSubstr(std::string("Probe on A failed: ") + lookup.error), HasSubstr(lookup.error)));
+        DestroyNow(&root);
+        Probe::hooks.clear();
+    }
 }
 
 TEST_F(Lifetimes, ASceneChangeEndsAllButThePersistentBeforeTheNextIsCreated) {

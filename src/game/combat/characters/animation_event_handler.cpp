@@ -12,7 +12,7 @@ REGISTER_COMPONENT(SkillAnimationEventHandler);
 
 void AnimationEventHandler::CreationStep() {
     characterBase = GetComponentInParents<CharacterBase>();
-    Handle(GetComponent<Animator>())->OnClipEvent.Subscribe(this, &AnimationEventHandler::HandleClipEvent);
+    NeedComponent<Animator>().OnClipEvent.Subscribe(this, &AnimationEventHandler::HandleClipEvent);
 }
 
 void AnimationEventHandler::Attack() {
@@ -38,11 +38,11 @@ void AnimationEventHandler::HandleClipEvent(std::string_view name) {
 }
 
 void SkillAnimationEventHandler::Skill() {
-    Handle(characterBase->GetComponent<SkillSystemBase>())->Attack();
+    characterBase->NeedComponent<SkillSystemBase>().Attack();
 }
 
 void SkillAnimationEventHandler::EndSkill() {
-    Handle(characterBase->GetComponent<SkillSystemBase>())->EndAttack();
+    characterBase->NeedComponent<SkillSystemBase>().EndAttack();
 }
 
 void SkillAnimationEventHandler::HandleClipEvent(std::string_view name) {

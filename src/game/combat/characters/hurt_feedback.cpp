@@ -11,7 +11,7 @@ public:
 
     void CreationStep() override {
         models_ = GetComponentsInChildren<Model>();
-        GetComponent<HealthSystemBase>()->OnHit.Subscribe(this, &HurtFeedback::Show);
+        NeedComponent<HealthSystemBase>().OnHit.Subscribe(this, &HurtFeedback::Show);
     }
 
 private:

@@ -39,7 +39,7 @@ void EnemyBase::CreationStep() {
 }
 
 void EnemyBase::FirstFrameStep() {
-    movementSystemBase = GetComponent<MovementSystemBase>()->Init(this);
+    movementSystemBase = NeedComponent<MovementSystemBase>().Init(this);
     OnDeathEvent.Subscribe(this, &EnemyBase::Death);
     CalculateLevel();
     Conceal();

@@ -10,7 +10,7 @@ namespace {
 constexpr float kFadeSeconds = 0.2f;
 
 int LoanOf(const AudioSource& source) {
-    return source.GetComponentInParents<AudioSourcePooling>()->LoanOf(source);
+    return source.NeedComponentInParents<AudioSourcePooling>().LoanOf(source);
 }
 
 AudioSource* Play(SoundData& sound, int group) {

@@ -31,7 +31,7 @@ void ColorAnim::Restart() {
 }
 
 void ColorAnim::Show(float seconds) {
-    Color& color = Handle(GetComponent<Graphic>())->color;
+    Color& color = NeedComponent<Graphic>().color;
     const float value = curve.Evaluate(seconds);
     if (DoR) color.r = value;
     if (DoG) color.g = value;

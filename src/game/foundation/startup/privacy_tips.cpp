@@ -53,7 +53,7 @@ void PrivacyTips::OnToggleClick(bool isOn) {
 }
 
 void PrivacyBtn::CreationStep() {
-    Handle(GetComponent<Button>())->OnClick.Subscribe(this, &PrivacyBtn::ShowPrivacy);
+    NeedComponent<Button>().OnClick.Subscribe(this, &PrivacyBtn::ShowPrivacy);
     if (SDKTableScene::Settings().privacyPolicyAddress.empty()) GetObject().SetActive(false);
 }
 

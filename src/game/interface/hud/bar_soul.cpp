@@ -38,7 +38,7 @@ void BarSoul::GhostToPlace(const Object& origin, Object& target, bool isLinear, 
 
 void BarSoul::FrameStep() {
     if (currentTime_ >= time) {
-        GetComponentInParents<UIGamePlay>()->AddSoulImageToPool(this);
+        NeedComponentInParents<UIGamePlay>().AddSoulImageToPool(this);
         return std::exchange(onComplete_, {})();
     }
     if (target_) targetPos_ = ScreenPosition(*target_);

@@ -25,7 +25,7 @@ void UIFreeUnlockButton::SetFreeUnlock(bool isUnlock, std::string_view rwType, C
         placement_ = fmt::format("ad_{}", rwType);
         onSuccess_ = std::move(onSuccess);
     }
-    GetComponent<Button>()->SetEnabled(isUnlock);
+    NeedComponent<Button>().SetEnabled(isUnlock);
     tween::Kill(GetObject());
     tween::MoveLocalX(GetObject(), isUnlock ? -kSlideReach : kSlideReach, kSlideSeconds).SetUnscaled();
 }

@@ -64,7 +64,7 @@ void UILevelProgress::Describe(Fields& fields) {
 
 void UILevelProgress::SetHorizontalLayoutGroupOptions(int elementCount) {
     constexpr float kEmptyPadding = 120, kPaddingPerIcon = 20;
-    Edges& padding = GetComponent<Layout>()->padding;
+    Edges& padding = NeedComponent<Layout>().padding;
     padding.left = padding.right = kEmptyPadding - kPaddingPerIcon * float(elementCount);
 }
 

@@ -31,7 +31,7 @@ void DamageNumber::Show(UICharacters& layer, int damage, Color color, Object& an
     layer_ = &layer;
     anchor_ = &anchor;
     shownAt_ = Time::PreciseNow();
-    Text& label = *GetComponent<Text>();
+    Text& label = NeedComponent<Text>();
     label.text = KiloFormat(damage);
     label.color = color;
     const Camera* camera = Camera::Main();
@@ -83,7 +83,7 @@ void DamageNumber::LateStep() {
     if (camera) SetScreenPosition(GetObject(), camera->WorldToScreenPoint(place_).XY() + away);
     GetObject().SetLocalScale(Evaluate(Ease::OutBack, Clamp01(age / kPopSeconds)));
     // Slow at first, so that a number stays readable for most of its rise.
-    GetComponent<Text>()->SetAlpha(1 - Evaluate(Ease::InQuad, fading / kFadeSeconds));
+    NeedComponent<Text>().SetAlpha(1 - Evaluate(Ease::InQuad, fading / kFadeSeconds));
 }
 
 REGISTER_COMPONENT(DamageNumber);

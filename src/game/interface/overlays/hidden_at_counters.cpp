@@ -10,7 +10,7 @@ class HiddenAtCounters : public Component {
 public:
     void LateStep() override {
         const GamePlayManager* play = GamePlayManager::Instance;
-        GetComponent<Canvas>()->SetEnabled(!play || play->currentState != GameState::Stop);
+        NeedComponent<Canvas>().SetEnabled(!play || play->currentState != GameState::Stop);
     }
 };
 

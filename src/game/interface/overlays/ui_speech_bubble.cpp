@@ -24,7 +24,7 @@ void UISpeechBubble::LateStep() {
     GetObject().LookAt(Position() + Vec3{0, away.y, away.z});
 
     constexpr float kFadeSeconds = 0.15f;
-    CanvasGroup& group = *GetComponent<CanvasGroup>();
+    CanvasGroup& group = NeedComponent<CanvasGroup>();
     group.alpha = Clamp01(group.alpha + (IsInTheClear(*camera) ? 1 : -1) * Time::UnscaledDelta() / kFadeSeconds);
 }
 
@@ -58,7 +58,7 @@ bool UISpeechBubble::IsCoveredByBubble(const Box& bubble, const Camera& camera) 
     for (const UISpeechBubble* other : bubbles_) {
         if (!other || other == this || !other->GetObject().IsShown() || !YieldsTo(*other, camera)) continue;
         const Box theirs = ScreenBox(*other->bubbleText->GetObject().Parent()).Inset({0, 0, 0, -tail});
-        if (other->GetComponent<CanvasGroup>()->alpha > 0 && theirs.Overlaps(withTails)) return true;
+        if (other->NeedComponent<CanvasGroup>().alpha > 0 && theirs.Overlaps(withTails)) return true;
     }
     return false;
 }
@@ -92,7 +92,7 @@ void UISpeechBubble::SetText(std::string_view locaKey) {
 
 void UISpeechBubble::SetTextWithoutLocalization(std::string text) {
     bubbleText->text = std::move(text);
-    bubbleText->GetComponent<Rect>()->size.x = bubbleText->NaturalSize(widestLine_).x;
+    bubbleText->NeedComponent<Rect>().size.x = bubbleText->NaturalSize(widestLine_).x;
 }
 
 REGISTER_COMPONENT(UISpeechBubble);

@@ -17,7 +17,7 @@ void RewardButtonController::CalculateGlowPos() {
 }
 
 void RewardButtonController::FrameStep() {
-    GetComponent<Button>()->interactable = RewardedManager::isRewardedReady;
+    NeedComponent<Button>().interactable = RewardedManager::isRewardedReady;
     SetSweeping(glowSequence_, RewardedManager::isRewardedReady);
 }
 

@@ -32,7 +32,7 @@ int PagedMenu::NearestPage(float pages) const {
 }
 
 void PagedMenu::FitStrip() const {
-    ButtonsParent->GetComponent<Rect>()->size.x = float(PageCount()) * kPageWidth;
+    ButtonsParent->NeedComponent<Rect>().size.x = float(PageCount()) * kPageWidth;
     for (Button* arrow : ArrowButtons) arrow->GetObject().SetActive(PageCount() > 1);
 }
 

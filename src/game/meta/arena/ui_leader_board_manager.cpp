@@ -208,7 +208,7 @@ void UILeaderBoardButtonSelfController::Describe(Fields& fields) {
 }
 
 void UILeaderBoardButtonSelfController::CreationStep() {
-    Handle(GetComponent<Button>())->OnClick.Subscribe(board_.Get(), &UIMetaLeaderBoardManager::Show);
+    NeedComponent<Button>().OnClick.Subscribe(board_.Get(), &UIMetaLeaderBoardManager::Show);
     if (!DataManager::IsPVPBefore()) GetObject().SetActive(false);
 }
 

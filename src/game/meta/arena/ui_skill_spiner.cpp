@@ -55,7 +55,7 @@ void UISkillSpiner::Spin(Mover move, int spinTime, const SkillScriptable* select
 
 void UISkillSpiner::Show(Image& image, const SkillScriptable& skill) const {
     image.sprite = skill.image;
-    if (isSetNativeSize) Handle(image.GetComponent<Rect>())->size = skill.image.Size();
+    if (isSetNativeSize) image.NeedComponent<Rect>().size = skill.image.Size();
     if (txt_skillName) txt_skillName->text = Localize(skill.skillNameLocalizationKey);
 }
 

@@ -27,7 +27,7 @@ const SavedFlag kClaimedBefore("IsAnyTaskClaimedBefore");
 
 void ShowPage(const Component& page, const Button& tab, bool isChosen) {
     page.GetObject().SetLocalPosition(isChosen ? Vec3::Zero() : kOutOfSight);
-    tab.GetComponent<Image>()->sprite = Sprite(isChosen ? "ui/tab_active" : "ui/tab_inactive");
+    tab.NeedComponent<Image>().sprite = Sprite(isChosen ? "ui/tab_active" : "ui/tab_inactive");
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ void MetaIslandManager::SetupSettings() {
 }
 
 void MetaIslandManager::OpenIslandSelectView() {
-    GetComponent<MetaIslandTouchController>()->SubscribeOnTouchMove();
+    NeedComponent<MetaIslandTouchController>().SubscribeOnTouchMove();
     SlideManager::Instance->OpenIslandSellectScreen();
     OnIslandSellectView.Raise();
     CurrentSelectedIsland()->UnsellectMap();
@@ -85,7 +85,7 @@ void MetaIslandManager::MoveCamera() {
 }
 
 void MetaIslandManager::SelectIsland() {
-    GetComponent<MetaIslandTouchController>()->UnSubscribeOnTouchMove();
+    NeedComponent<MetaIslandTouchController>().UnSubscribeOnTouchMove();
     OnIslandSellect.Raise();
     CloseViewExceptSelected();
     CurrentSelectedIsland()->SelecIsland();

@@ -58,8 +58,8 @@ void MetaLevelLabel::Show(int level, EnemyType boss) const {
 }
 
 void MetaMapButton::CreationStep() {
-    GetComponent<Button>()->OnClick.Subscribe(
-        this, [] { MetaIslandManager::Instance->GetComponent<MetaIslandTouchController>()->MapSelectMenuOn(); });
+    NeedComponent<Button>().OnClick.Subscribe(
+        this, [] { MetaIslandManager::Instance->NeedComponent<MetaIslandTouchController>().MapSelectMenuOn(); });
 }
 
 void MetaSellectMapController::Describe(Fields& fields) {
@@ -67,7 +67,7 @@ void MetaSellectMapController::Describe(Fields& fields) {
 }
 
 void MetaSellectMapController::FirstFrameStep() {
-    GetComponent<Button>()->OnClick.Subscribe(this, &MetaSellectMapController::OnclickButton);
+    NeedComponent<Button>().OnClick.Subscribe(this, &MetaSellectMapController::OnclickButton);
     MetaIslandManager::Instance->OnIslandSellectView.Subscribe(this, &MetaSellectMapController::OpenCheck);
 }
 
@@ -75,7 +75,7 @@ void MetaSellectMapController::FrameStep() {
     if (!IsMapOpened) return;
     const bool isReached = MetaIslandManager::Instance->IsIslandAvaible();
     SellectText->text = Localize(isReached ? "map_select" : "map_locked");
-    GetComponent<Button>()->interactable = isReached;
+    NeedComponent<Button>().interactable = isReached;
     lockIcon->SetActive(!isReached);
 }
 

@@ -51,7 +51,7 @@ void StartButtonsController::BoostTutorial() {
     img_ad->SetActive(false);
     MetaTutorialManager::instance->GuideTo(*btn_start_ad);
     btn_start_ad->GetObject().SetActive(true);
-    btn_start_ad->GetComponent<MetaRewardButtonController>()->SetEnabled(false);
+    btn_start_ad->NeedComponent<MetaRewardButtonController>().SetEnabled(false);
     btn_start_ad->interactable = true;
     btn_start_ad->OnClick.Subscribe(this, [] { SetIsBoosStartTutorialDone(true); });
     isAdDisable = true;

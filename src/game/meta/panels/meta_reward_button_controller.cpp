@@ -27,7 +27,7 @@ void MetaRewardButtonController::FirstFrameStep() {
 
 void MetaRewardButtonController::FrameStep() {
     const bool isReady = MetaAdController::instance->isRewardedReady;
-    if (isReady) GetComponent<Button>()->interactable = true;
+    if (isReady) NeedComponent<Button>().interactable = true;
     SetSweeping(sweep_, isReady);
 }
 

@@ -19,20 +19,20 @@ void MetaUIMovable::Describe(Fields& fields) {
 }
 
 void MetaUIMovable::CreationStep() {
-    GetComponent<SideMenu>()->IsOpen() ? Open() : Close();
+    NeedComponent<SideMenu>().IsOpen() ? Open() : Close();
 }
 
 void MetaUIMovable::Open() {
-    CanvasGroup& group = *GetComponent<CanvasGroup>();
+    CanvasGroup& group = NeedComponent<CanvasGroup>();
     if (IsBlockCanvas) group.blocksTouches = true;
     if (IsIntectable) group.interactable = true;
-    GetComponent<SideMenu>()->Open();
+    NeedComponent<SideMenu>().Open();
 }
 
 void MetaUIMovable::Close() {
-    CanvasGroup& group = *GetComponent<CanvasGroup>();
+    CanvasGroup& group = NeedComponent<CanvasGroup>();
     group.blocksTouches = group.interactable = false;
-    GetComponent<SideMenu>()->Close();
+    NeedComponent<SideMenu>().Close();
 }
 
 void SlideManager::CreationStep() {
@@ -86,7 +86,7 @@ void SlideButton::Describe(Fields& fields) {
 }
 
 void SlideButton::CreationStep() {
-    GetComponent<Button>()->OnClick.Subscribe(this, [this] { SlideManager::Instance->Show(screen); });
+    NeedComponent<Button>().OnClick.Subscribe(this, [this] { SlideManager::Instance->Show(screen); });
 }
 
 }  // namespace game

@@ -64,7 +64,7 @@ void BonusLevelCave::CreationStep() {
 }
 
 void BonusLevelCave::FirstFrameStep() {
-    GetComponentInChildren<UISpeechBubble>()->SetText("bonus_dungeon_ui_name", true);
+    NeedComponentInChildren<UISpeechBubble>().SetText("bonus_dungeon_ui_name", true);
     if (Player::Instance) CoroutineManager::instance->BeginCoroutine(PresentCave(&GetObject()));
 }
 

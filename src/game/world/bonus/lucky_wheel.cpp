@@ -59,7 +59,7 @@ Sequence LuckyWheel::Tick() {
 
 void LuckyWheel::EndWheel(int index, Callback onComplete) {
     WheelPart& part = *wheelParts[index];
-    if (winEffect_) winEffect_.Instantiate(part.img_prize->GetComponentInParents<Canvas>()->Position());
+    if (winEffect_) winEffect_.Instantiate(part.img_prize->NeedComponentInParents<Canvas>().Position());
     part.PlaySound(*SuccessSound);
     part.GetPrize(std::move(onComplete));
 }

@@ -45,7 +45,7 @@ void UILuckyWheel::HideButtons() {
 void UILuckyWheel::BeginSpin() {
     StopSequences();
     HideButtons();
-    FindInScene<LuckyWheel>()->BeginWheel({this, &UILuckyWheel::SpinComplete});
+    NeedInScene<LuckyWheel>().BeginWheel({this, &UILuckyWheel::SpinComplete});
 }
 
 void UILuckyWheel::Spin() {

@@ -27,10 +27,10 @@ void ArenaLevelManager::Describe(Fields& fields) {
 
 void ArenaLevelManager::InitializeLevel() {
     currentLevelType = LevelType::Arena;
-    const Handle<PVPArena> arena =
-        PVPData::levelData.Map().Instantiate(&navMeshSurface->GetObject())->GetComponent<PVPArena>();
-    EnemyStartPos = arena->enemyPos;
-    PlayerStartPos = arena->playerPos;
+    const PVPArena& arena =
+        PVPData::levelData.Map().Instantiate(&navMeshSurface->GetObject())->NeedComponent<PVPArena>();
+    EnemyStartPos = arena.enemyPos;
+    PlayerStartPos = arena.playerPos;
     GamePlayManager::Instance->startPos1 = GamePlayManager::Instance->startPos2 = PlayerStartPos;
     PlaceOpponent();
     Start(BakeNextFrame());

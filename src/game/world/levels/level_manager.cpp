@@ -69,7 +69,7 @@ void LevelManager::PlaceMap(LevelType type, const std::string& name) {
     const Handle<Town> town = dungeonTown.Instantiate();
     GamePlayManager::Instance->startPos1 = town->startPos;
     GamePlayManager::Instance->startPos2 = town->startPos2;
-    mansionParent = &town->GetComponentInChildren<NavSurface>()->GetObject();
+    mansionParent = &town->NeedComponentInChildren<NavSurface>().GetObject();
     currentMansion = Template<Mansion>("Levels/Curved/FixedMaps/" + name).Instantiate(mansionParent);
     RewardedManager::ResetVendorRewards(false);
     Start(OpenLevel());

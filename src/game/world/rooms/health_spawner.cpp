@@ -35,9 +35,10 @@ void HealthSpawner::PlacePickup() {
     const Vec3 spot =
         SpotAside(player, mansionRoom->Position() - player, kDistance, Random.Range(kLeastTurn, kMostTurn));
     const BoostSpawnData& boost = *mansionRoom->areaData->boostSpawnData;
-    currentHealth = boost.Health.Instantiate(spot, Quat())->GetComponent<Health>();
-    currentHealth->HPPercentage = boost.HPPercentage;
-    currentHealth->OnTakeEvent.Subscribe(this, [this] { currentHealth = nullptr; });
+    Health& health = boost.Health.Instantiate(spot, Quat())->NeedComponent<Health>();
+    health.HPPercentage = boost.HPPercentage;
+    health.OnTakeEvent.Subscribe(this, [this] { currentHealth = nullptr; });
+    currentHealth = &health;
 }
 
 }  // namespace game

@@ -28,7 +28,7 @@ bool ArcherVillagerSkillSystem::BeginAttack(CharacterBase* newTarget) {
     if (isAttack || unlockedSkills.empty()) return false;
     target = newTarget;
     After(kDrawDelay, [this] { Draw(); });
-    GetComponent<ArcherVillager>()->animator->SetTrigger(AnimationKey::Attack);
+    NeedComponent<ArcherVillager>().animator->SetTrigger(AnimationKey::Attack);
     return true;
 }
 

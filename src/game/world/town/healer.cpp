@@ -55,7 +55,7 @@ void Healer::OnGameStart() {
         SetInPractice(true);
         speechBubble->SetText("npc_healer_name");
     } else if (level == minLevel && !BonusLevelObserver::IsBackBonusLevel) {
-        GetComponent<HealerIntroduction>()->HealerTutorialWalk();
+        NeedComponent<HealerIntroduction>().HealerTutorialWalk();
     }
 }
 

@@ -22,7 +22,7 @@ void ShopBanner::Describe(Fields& fields) {
 }
 
 void ShopBanner::FirstFrameStep() {
-    const Shop& shop = *GetComponentInParents<Shop>();
+    const Shop& shop = NeedComponentInParents<Shop>();
     shop.shopKeeper->shopBanner = this;
     if (shop.shopIcon) sprite_icon->sprite = shop.shopIcon;
     if (!marker) return;
@@ -38,7 +38,7 @@ void ShopSign::Describe(Fields& fields) {
 }
 
 void ShopSign::FirstFrameStep() {
-    shopNameText->text = Localize(GetComponentInParents<Shop>()->GetLocalizeTextKey());
+    shopNameText->text = Localize(NeedComponentInParents<Shop>().GetLocalizeTextKey());
 }
 
 }  // namespace game

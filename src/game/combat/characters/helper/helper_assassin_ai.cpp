@@ -37,7 +37,7 @@ void HelperAssassinAI::CreationStep() {
     // The puffs stay where they are played.
     pufParticleAppear->GetObject().Detach();
     pufParticleDisapper->GetObject().Detach();
-    crowdRadius_ = GetComponent<NavAgent>()->radius;
+    crowdRadius_ = NeedComponent<NavAgent>().radius;
 }
 
 void HelperAssassinAI::DisableStep() {

@@ -21,7 +21,7 @@ void HelperBase::Describe(Fields& fields) {
 }
 
 void HelperBase::FirstFrameStep() {
-    movementSystemBase = GetComponent<MovementSystemBase>()->Init(this);
+    movementSystemBase = NeedComponent<MovementSystemBase>().Init(this);
     helperHealthSystem = healthSystemBase.As<HelperHealthSystem>();
     isActive = true;
     effectRange->AddEnemyType<EnemyBase>();
@@ -63,7 +63,7 @@ void HelperBase::HelperDead() {
 
 void HelperWithSkill::CreationStep() {
     HelperBase::CreationStep();
-    skillSystem = GetComponent<SkillSystemBase>()->Init(this);
+    skillSystem = NeedComponent<SkillSystemBase>().Init(this);
 }
 
 }  // namespace game

@@ -43,7 +43,7 @@ void Pet::UpdatePower(bool isStart) {
     const int tiers = int(levelColor.size());
     const int tierSize = tiers > 0 ? petData->maxPetLevel / tiers : 0;
     const int tier = tierSize > 0 ? (std::max(power, 1) - 1) / tierSize : 0;
-    if (tier < tiers) GetComponentInChildren<Model>()->tint = levelColor[tier];
+    if (tier < tiers) NeedComponentInChildren<Model>().tint = levelColor[tier];
 
     if (!isStart) upgradeParticle->Play();
 }

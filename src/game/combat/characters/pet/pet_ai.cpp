@@ -200,7 +200,7 @@ Vec3 PetWalkAI::GetRandomPos() const {
 }
 
 NavAgent& PetWalkAI::Agent() const {
-    return *Handle(GetComponent<NavAgent>());
+    return NeedComponent<NavAgent>();
 }
 
 }  // namespace game

@@ -34,7 +34,7 @@ void Item::SetLevel(int newLevel) {
     level = newLevel;
     const size_t step = std::max(level, 1) - 1;
     const auto dress = [&](const Object& object) {
-        Model& model = *Handle(object.GetComponent<Model>());
+        Model& model = object.NeedComponent<Model>();
         model.model = shapes_.at(Shape());
         model.tint = tints_[step % tints_.size()];
     };

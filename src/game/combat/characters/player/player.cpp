@@ -51,11 +51,11 @@ void Player::CreationStep() {
     isOnCam = true;
     CharacterBase::CreationStep();
 
-    playerAgent = GetComponent<PlayerAgent>()->Init(this);
-    playerJoystick = GetComponent<PlayerJoystick>()->Init(this);
+    playerAgent = NeedComponent<PlayerAgent>().Init(this);
+    playerJoystick = NeedComponent<PlayerJoystick>().Init(this);
     playerInventory = GetComponentInChildren<PlayerInventory>();
     playerInventory->player = this;
-    playerInteract = GetComponentInChildren<PlayerInteract>()->Init(this);
+    playerInteract = NeedComponentInChildren<PlayerInteract>().Init(this);
     playerHealthSystem = healthSystemBase.As<PlayerHealthSystem>();
     OnDeathEvent.Subscribe(this, &Player::OnDeath);
     helperFollowMagnitude = DistanceSquared(Position(), helperPos->Position());
@@ -65,7 +65,7 @@ void Player::FirstFrameStep() {
     if (boostParticle) boostParticle->SetActive(MetaData::IsBoostedStart);
     isHealthBarActive = true;
     effectRange->AddEnemyType<EnemyBase>();
-    playerItems = GetComponent<PlayerItems>()->Init(this);
+    playerItems = NeedComponent<PlayerItems>().Init(this);
     playerSkillSystem = GetComponent<PlayerSkillSystem>();
     playerSkillSystem->Init(this);
     if (PetManager::instance) PetManager::instance->InstantiateSelectedPet();
@@ -164,7 +164,7 @@ void Player::ArriveHome() {
 }
 
 void Player::BringHelperAlong() {
-    if (helperBase) helperBase->GetComponent<NavAgent>()->Warp(helperPos->Position());
+    if (helperBase) helperBase->NeedComponent<NavAgent>().Warp(helperPos->Position());
 }
 
 }  // namespace game

@@ -29,8 +29,8 @@ void EnemyPlayerPVP::CreationStep() {
 }
 
 void EnemyPlayerPVP::FirstFrameStep() {
-    enemyPlayerOutfit = GetComponent<EnemyPlayerOutfit>()->Init(this);
-    movementSystemBase = GetComponent<MovementSystemBase>()->Init(this);
+    enemyPlayerOutfit = NeedComponent<EnemyPlayerOutfit>().Init(this);
+    movementSystemBase = NeedComponent<MovementSystemBase>().Init(this);
     animationSystemBase->SetFloat(AnimationKey::WalkBlend, 1);
     isActive = true;
     OnDeathEvent.Subscribe(this, &EnemyPlayerPVP::Death);

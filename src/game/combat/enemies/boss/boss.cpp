@@ -23,9 +23,9 @@ REGISTER_COMPONENT(Necromencer);
 
 void Boss::CreationStep() {
     SetRotation(Quat::LookRotation(-Vec3::Forward()));
-    bossReviewSystem = Handle(GetComponent<BossReviewSystem>())->Init(this);
+    bossReviewSystem = NeedComponent<BossReviewSystem>().Init(this);
     EnemyBase::CreationStep();
-    skillSystemBase = Handle(GetComponent<SkillSystemBase>())->Init(this);
+    skillSystemBase = NeedComponent<SkillSystemBase>().Init(this);
 }
 
 void Boss::FirstFrameStep() {

@@ -90,7 +90,7 @@ void BossAI::Approach(CharacterBase& target) const {
 void BossAI::CastInRhythm(CharacterBase& target, int usual, int times, int special) {
     if (!Skills().IsAttackDistance(target.Position())) return Chase(target.Position());
     const int countAfter = attackCount >= times ? 0 : attackCount + 1;
-    GetComponent<BossSkillSystem>()->SetSkillIndex(countAfter == 0 ? special : usual);
+    NeedComponent<BossSkillSystem>().SetSkillIndex(countAfter == 0 ? special : usual);
     if (TrySkill(target)) attackCount = countAfter;
 }
 

@@ -49,7 +49,7 @@ void SetIntroPageShown(bool isShown) {
 
 void SetBossOnShow(Boss& boss, bool isOnShow) {
     boss.SetHealthActive(!isOnShow);
-    boss.GetComponent<NavAgent>()->SetEnabled(!isOnShow);
+    boss.NeedComponent<NavAgent>().SetEnabled(!isOnShow);
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ void BossReviewManager::BeginReview() {
     SetIntroPageShown(true);
     SetBossOnShow(*boss, true);
     const Object& viewpoint = *boss->bossReviewSystem->bossReviewObjects->CameraPosition;
-    boss->GetComponent<MovementSystemBase>()->FaceTarget(viewpoint.Position(), kInstantTurn);
+    boss->NeedComponent<MovementSystemBase>().FaceTarget(viewpoint.Position(), kInstantTurn);
     CameraController::Instance->MoveTo(viewpoint, {boss->bossReviewSystem.Get(), &BossReviewSystem::BeginReview});
     PlayOnce("boss_appear");
     OnReviewStart.Raise();

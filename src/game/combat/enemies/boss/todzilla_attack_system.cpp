@@ -26,7 +26,7 @@ void TodzillaAttackSystem::ApplyDamage() {
     if (tailAttackSound) tailAttackSound->PlaySound();
     staticEffectRange->SetActive(true, characterBase, nullptr, CalculateDamage());
     // A zone notices only those who enter it while it is armed, so the tail has to arrive anew.
-    staticEffectRange->GetComponent<Collider>()->RestartContacts();
+    staticEffectRange->NeedComponent<Collider>().RestartContacts();
 }
 
 void TodzillaAttackSystem::EndAttack() {

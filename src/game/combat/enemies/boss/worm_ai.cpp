@@ -37,7 +37,7 @@ void WormAI::Describe(Fields& fields) {
 
 void WormAI::CreationStep() {
     BossAI::CreationStep();
-    standingRadius_ = Handle(GetComponent<NavAgent>())->radius;
+    standingRadius_ = NeedComponent<NavAgent>().radius;
     trail->SetActive(false);
     particle->SetActive(false);
 }
@@ -53,7 +53,7 @@ void WormAI::OnPlayerDeathHandler(const DeathData& deathData) {
     if (wasImmune) BecomeSolid();
     if (!wasDiving) return;
     ShowAboveGround();
-    GetComponent<WormAnimationSystem>()->Stand();
+    NeedComponent<WormAnimationSystem>().Stand();
 }
 
 void WormAI::BaseState() {
@@ -84,7 +84,7 @@ Sequence WormAI::DiveIn() {
     isDiveBegin = true;
     Agent().radius = 0;
     enemy->healthSystemBase->isImmune = true;
-    GetComponent<WormAnimationSystem>()->DiveIn();
+    NeedComponent<WormAnimationSystem>().DiveIn();
     co_await Seconds(kDiveInSeconds);
 
     isDive = true;

@@ -14,7 +14,7 @@ void BlacksmithSeparetedVersion::FirstFrameStep() {
     upgradeTab->btn_tab->OnClick.Subscribe(this, &BlacksmithSeparetedVersion::OnUpgradeButtonTap);
     armorTab->btn_tab->OnClick.Subscribe(this, &BlacksmithSeparetedVersion::OnArmorButtonTap);
     swordTab->btn_tab->OnClick.Subscribe(this, &BlacksmithSeparetedVersion::OnSwordButtonTap);
-    GetComponent<UIShopControllerBlacksmith>()->OnOpen.Subscribe(this, &BlacksmithSeparetedVersion::DefaultUI);
+    NeedComponent<UIShopControllerBlacksmith>().OnOpen.Subscribe(this, &BlacksmithSeparetedVersion::DefaultUI);
     DefaultUI();
 }
 

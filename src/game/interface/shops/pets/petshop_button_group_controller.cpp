@@ -68,7 +68,7 @@ void PetshopButtonGroupController::Choose(const PetData& pet, float price) {
     DataManager::SetPetId(int(pet.type));
     // Also without a price: the buttons and this area look again whenever the gold is stored.
     DataManager::SetCurrency(DataManager::Currency() - price);
-    UIShopControllerPetshop& panel = *GetComponentInParents<UIShopControllerPetshop>(true);
+    UIShopControllerPetshop& panel = NeedComponentInParents<UIShopControllerPetshop>(true);
     panel.SetButtons();
     const Pet* companion = PetManager::instance->InstantiateSelectedPet();
     // A pet that is chosen as the panel slides away follows at once: nobody would call it off its perch.

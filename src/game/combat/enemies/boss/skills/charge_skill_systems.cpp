@@ -32,7 +32,7 @@ SkillBase* ChargeSkillSystem::Attack() {
     SkillBase* skill = BossSkillSystem::Attack();
     if (auto* charge = dynamic_cast<TideChargeSkill*>(skill)) {
         tideChargeSkill = charge;
-        NavAgent& agent = *GetComponent<NavAgent>();
+        NavAgent& agent = NeedComponent<NavAgent>();
         if (agentRadius_ == 0) agentRadius_ = agent.radius;
         agent.radius = kChargingRadius;
         ShowCharge(true);
@@ -43,7 +43,7 @@ SkillBase* ChargeSkillSystem::Attack() {
 void ChargeSkillSystem::EndAttack() {
     if (TideChargeSkill* charge = std::exchange(tideChargeSkill, nullptr)) {
         charge->isAttackAnimationEnd = true;
-        GetComponent<NavAgent>()->radius = agentRadius_;
+        NeedComponent<NavAgent>().radius = agentRadius_;
         ShowCharge(false);
     }
     BossSkillSystem::EndAttack();

@@ -62,7 +62,7 @@ SkillBase* HydraSkillSystem::Attack() {
     for (const auto& zone : staticEffectRanges) {
         zone->SetActive(true, characterBase, &CurrentSkill(), CalculateDamage());
         // A zone notices only those who enter it while it is armed, so the breath has to arrive anew.
-        zone->GetComponent<Collider>()->RestartContacts();
+        zone->NeedComponent<Collider>().RestartContacts();
     }
     return nullptr;
 }
