@@ -7,6 +7,7 @@
 #include "game/combat/skills/skill_scriptable.h"
 #include "game/foundation/game_play_manager.h"
 #include "game/foundation/saves/data_manager.h"
+#include "game/foundation/saves/purse.h"
 #include "game/interface/rewards/ui_vendor_controller.h"
 #include "game/interface/shops/blacksmith/ui_shop_blacksmith.h"
 #include "game/interface/shops/magic/ui_shop_controller_magician.h"
@@ -79,7 +80,7 @@ bool Shopper::WantsToVisit(const ShopKeeper& keeper) const {
     if (!keeper.IsLive() || (keeper.shop && !keeper.shop->IsOpen())) return false;
     if (const auto* healer = dynamic_cast<const Healer*>(&keeper)) {
         const float price = Balance().GetHealerCost(DataManager::CurrentLevel());
-        return healer->collider->IsLive() && IsHurt() && DataManager::Currency() >= price;
+        return healer->collider->IsLive() && IsHurt() && Purse::CanPay(price);
     }
     if (dynamic_cast<const HelperKeeper*>(&keeper)) {
         return !Player::Instance->helperBase && (fingers_.WatchesAds() || !DataManager::IsHelperTutorialDone());

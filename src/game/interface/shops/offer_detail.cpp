@@ -1,6 +1,7 @@
 #include "game/interface/shops/offer_detail.h"
 
 #include "game/foundation/saves/data_manager.h"
+#include "game/foundation/saves/purse.h"
 #include "game/foundation/text/localization.h"
 #include "game/foundation/text/number_format.h"
 #include "game/interface/shops/named_parts.h"
@@ -56,7 +57,7 @@ void OfferDetail::ShowOwnership(bool isUnlocked, bool isInUse) const {
 }
 
 void OfferDetail::ShowPrice(float price) const {
-    const bool isAffordable = DataManager::Currency() >= price;
+    const bool isAffordable = Purse::CanPay(price);
     UnlockButton->GetObject().SetActive(isAffordable);
     CurrnecyNotEnoughImage->SetActive(!isAffordable);
     UnlockAmountText->text = KiloFormat(price);

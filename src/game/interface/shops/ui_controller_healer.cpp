@@ -4,6 +4,7 @@
 #include "game/combat/characters/player/player_health_system.h"
 #include "game/foundation/game_play_manager.h"
 #include "game/foundation/saves/data_manager.h"
+#include "game/foundation/saves/purse.h"
 #include "game/foundation/text/localization.h"
 #include "game/foundation/text/number_format.h"
 #include "game/interface/rewards/rewarded_manager.h"
@@ -78,7 +79,7 @@ void UIControllerHealer::ShowHealth(float health, float fullHealth) const {
 void UIControllerHealer::SetButtons() {
     const bool isHurt = Health() < FullHealth() || IsShieldWorn();
     const bool isIntroduction = !TutorialManager::HealerTutorial();
-    const bool isTooDear = !isIntroduction && DataManager::Currency() < cost;
+    const bool isTooDear = !isIntroduction && !Purse::CanPay(cost);
     btn_disable->GetObject().SetActive(!isHurt);
     btn_buy->GetObject().SetActive(isHurt && !isTooDear);
     btn_optionalReward->GetObject().SetActive(isHurt && !isTooDear);
@@ -90,7 +91,8 @@ void UIControllerHealer::SetButtons() {
 }
 
 void UIControllerHealer::BuyHeal() {
-    if (!isFree) DataManager::SetCurrency(DataManager::Currency() - cost);
+    // The gold may have gone elsewhere since the button was put up.
+    if (!isFree && !Purse::Pay(cost)) return SetButtons();
     UplEventConstTable::UplEvent(UplEventConstTable::back_to_blood);
     Heal();
 }

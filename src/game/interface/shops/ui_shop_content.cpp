@@ -2,7 +2,7 @@
 
 #include "game/foundation/data/remote_data.h"
 #include "game/foundation/data/upgrade_data.h"
-#include "game/foundation/saves/data_manager.h"
+#include "game/foundation/saves/purse.h"
 #include "game/foundation/text/localization.h"
 #include "game/foundation/text/number_format.h"
 #include "game/interface/rewards/rewarded_manager.h"
@@ -63,13 +63,12 @@ void UIShopContent::FrameStep() {
 }
 
 bool UIShopContent::CheckUpdateAvailable() const {
-    return !IsAtMaximum() && DataManager::Currency() >= GetUpgradeCost();
+    return !IsAtMaximum() && Purse::CanPay(GetUpgradeCost());
 }
 
 void UIShopContent::Buy() {
     // The gold may have gone elsewhere since the button was put up.
-    if (!CheckUpdateAvailable()) return SetButtons();
-    DataManager::SetCurrency(DataManager::Currency() - GetUpgradeCost());
+    if (IsAtMaximum() || !Purse::Pay(GetUpgradeCost())) return SetButtons();
     UpgradeLevel();
     ReportPurchase();
     UpdateProgress();

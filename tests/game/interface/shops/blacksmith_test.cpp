@@ -63,18 +63,11 @@ TEST_F(BlacksmithPanel, AnAdPaysForOneLevelUpToTheMaximum) {
     EXPECT_EQ(CountEvents("equipmentlv"), 0);
 }
 
-// The tabbed screen is switched off, so these tests bring it up themselves.
 class Catalogue : public ShopTest {
 protected:
     void OpenTab(const std::string& tab, float gold) {
         EnterTown(gold);
-        UIShopControllerBlacksmith& screen = *Shops().blacksmithShopSeparateVersion;
-        screen.GetObject().SetActive(true);
-        screen.GetObject().SetLocalPosition(Shops().appearPos->LocalPosition());
-        session.Step(2);
-        screen.Open(true);
-        Play("tap CataloguePanel/" + tab + "\n wait 0.1");
-        menu = screen.GetComponentInChildren<BlacksmithItemMenuController>();
+        menu = OpenCatalogue(tab).GetComponentInChildren<BlacksmithItemMenuController>();
     }
 
     void DragByPages(float pages) {

@@ -6,6 +6,7 @@
 #include "game/combat/characters/player/player.h"
 #include "game/foundation/saves/data_manager.h"
 #include "game/foundation/saves/saved.h"
+#include "game/interface/shops/blacksmith/ui_shop_blacksmith.h"
 #include "game/interface/shops/ui_shop_manager.h"
 #include "game/world/town/shop_keeper.h"
 #include "game/world/town/town.h"
@@ -35,6 +36,17 @@ protected:
     }
 
     static UIShopManager& Shops() { return *UIShopManager::instance; }
+
+    // The tabbed screen of the blacksmith is switched off, so this brings it up by itself.
+    UIShopControllerBlacksmith& OpenCatalogue(const std::string& tab) {
+        UIShopControllerBlacksmith& screen = *Shops().blacksmithShopSeparateVersion;
+        screen.GetObject().SetActive(true);
+        screen.GetObject().SetLocalPosition(Shops().appearPos->LocalPosition());
+        session.Step(2);
+        screen.Open(true);
+        Play("tap CataloguePanel/" + tab + "\n wait 0.1");
+        return screen;
+    }
 
     static std::string TextOf(std::string_view path) {
         return playtest::FindShown(path).at(0)->GetComponent<Text>()->PlainText();

@@ -10,6 +10,7 @@
 #include "game/combat/characters/player/player_skill_system.h"
 #include "game/foundation/audio/sound_holder.h"
 #include "game/foundation/saves/data_manager.h"
+#include "game/foundation/saves/purse.h"
 #include "game/interface/hud/ui_game_play.h"
 #include "game/interface/overlays/ui_characters.h"
 #include "game/interface/ui_manager_base.h"
@@ -132,10 +133,11 @@ Sequence PlayerInteract::PayPad() {
 
     float pieceValue = cost / float(pieces);
     for (int paid = 0; paid < pieces; ++paid) {
-        if (DataManager::Currency() <= 0 || !shopUnlocker || player->playerAgent->isMove) co_return;
-        pieceValue = std::min(pieceValue, DataManager::Currency());
+        if (!shopUnlocker || player->playerAgent->isMove) co_return;
+        // The last piece is what is left.
+        pieceValue = Purse::PayUpTo(pieceValue);
+        if (pieceValue <= 0) co_return;
         if (giveMoneySound) giveMoneySound->PlaySound();
-        DataManager::SetCurrency(DataManager::Currency() - pieceValue);
         shopUnlocker->GiveMoney(pieceValue);
         const Vec3 scatter{float(Random.Range(-2, 2)), 0, float(Random.Range(-2, 2))};
         Toss(gold, shopUnlocker->Position() + scatter, {shopUnlocker.Get(), &ShopUnlocker::UpdateMoney});

@@ -2,6 +2,7 @@
 
 #include "game/foundation/data/item_data.h"
 #include "game/foundation/saves/data_manager.h"
+#include "game/foundation/saves/purse.h"
 #include "game/foundation/utilities/concat.h"
 #include "game/interface/rewards/rewarded_manager.h"
 #include "game/interface/shops/ui_shop_manager.h"
@@ -70,9 +71,13 @@ void BlacksmithButtonGroupController::OnSelectButtonTap() {
 }
 
 void BlacksmithButtonGroupController::OnUnlockButtonTap() {
-    UIShopManager::PlayUpgradeSound();
-    Unlock(*itemData);
-    DataManager::SetCurrency(DataManager::Currency() - float(itemData->UnlockCurrencyAmount));
+    const ItemData& item = *itemData;
+    const auto unlock = [&item] {
+        UIShopManager::PlayUpgradeSound();
+        Unlock(item);
+    };
+    // The gold may have gone elsewhere since the button was put up.
+    if (!Purse::Pay(float(item.UnlockCurrencyAmount), unlock)) SetUI();
 }
 
 void BlacksmithButtonGroupController::OnRewardedButtonTap() {

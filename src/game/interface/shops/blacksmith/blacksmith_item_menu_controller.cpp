@@ -2,6 +2,7 @@
 
 #include "game/foundation/data/item_data.h"
 #include "game/foundation/saves/data_manager.h"
+#include "game/foundation/saves/purse.h"
 #include "game/foundation/text/localization.h"
 #include "game/interface/shops/blacksmith/blacksmith_button_group_controller.h"
 #include "game/interface/shops/blacksmith/ui_shop_blacksmith.h"
@@ -73,7 +74,7 @@ void ItemButton::SetUI() {
 
 void ItemButton::SetWarning() {
     const ItemData& item = *itemData;
-    const bool isWithinReach = item.IsUnlockWithReward || DataManager::Currency() >= float(item.UnlockCurrencyAmount);
+    const bool isWithinReach = item.IsUnlockWithReward || Purse::CanPay(float(item.UnlockCurrencyAmount));
     WarningImage->SetActive(!item.IsWarningClick() && !item.IsUnlock() && !item.IsLegendaryItem &&
                             item.IsReqiredLevelReach() && isWithinReach);
 }

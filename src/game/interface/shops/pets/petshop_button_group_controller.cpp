@@ -7,6 +7,7 @@
 #include "game/foundation/data/remote_data.h"
 #include "game/foundation/game_play_manager.h"
 #include "game/foundation/saves/data_manager.h"
+#include "game/foundation/saves/purse.h"
 #include "game/foundation/text/localization.h"
 #include "game/foundation/text/number_format.h"
 #include "game/interface/rewards/rewarded_manager.h"
@@ -64,17 +65,22 @@ void PetshopButtonGroupController::SetUI() {
     if (!pet.IsReqiredLevelReach()) ShowRequiredLevel(pet.UnlockLevelAmount);
 }
 
-void PetshopButtonGroupController::Choose(const PetData& pet, float price) {
-    DataManager::SetPetId(int(pet.type));
+bool PetshopButtonGroupController::Choose(const PetData& pet, float price) {
+    const auto own = [&pet] {
+        pet.SetIsUnlocked(true);
+        DataManager::SetPetId(int(pet.type));
+    };
     // Also without a price: the buttons and this area look again whenever the gold is stored.
-    DataManager::SetCurrency(DataManager::Currency() - price);
+    if (!Purse::Pay(price, own)) return false;
     UIShopControllerPetshop& panel = NeedComponentInParents<UIShopControllerPetshop>(true);
     panel.SetButtons();
     const Pet* companion = PetManager::instance->InstantiateSelectedPet();
     // A pet that is chosen as the panel slides away follows at once: nobody would call it off its perch.
-    if (!companion || !panel.isPanelOpen) return;
-    companion->petAI->shopTarget = Town::instance->petShop->petPos;
-    companion->petAI->currentState = PetState::shop;
+    if (companion && panel.isPanelOpen) {
+        companion->petAI->shopTarget = Town::instance->petShop->petPos;
+        companion->petAI->currentState = PetState::shop;
+    }
+    return true;
 }
 
 void PetshopButtonGroupController::OnSelectButtonTap() {
@@ -83,9 +89,9 @@ void PetshopButtonGroupController::OnSelectButtonTap() {
 
 void PetshopButtonGroupController::OnUnlockButtonTap() {
     const PetData& pet = *petData;
-    pet.SetIsUnlocked(true);
+    // The gold may have gone elsewhere since the button was put up.
+    if (!Choose(pet, pet.cost)) return SetUI();
     UIShopManager::PlayUpgradeSound();
-    Choose(pet, pet.cost);
     UplEventConstTable::UplEvent(UplEventConstTable::pet_item_unlocked.Format(pet.type));
     UplEventConstTable::UplEvent(UplEventConstTable::gold_pet.Format(pet.type));
 }
@@ -101,7 +107,6 @@ void PetshopButtonGroupController::CountAd(PetData& pet) {
         pet.SetLegendaryRewardWatchCount(pet.LegendaryRewardWatchCount() + 1);
         if (pet.LegendaryRewardWatchCount() < pet.RewardCountToUnlock) return SetUI();
     }
-    pet.SetIsUnlocked(true);
     Choose(pet, 0);
 }
 

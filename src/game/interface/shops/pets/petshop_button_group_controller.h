@@ -30,7 +30,8 @@ public:
 
 private:
     void CountAd(PetData& pet);
-    void Choose(const PetData& pet, float price);
+    // Owns and chooses the pet, and answers false, changing nothing, when the gold does not cover the price.
+    bool Choose(const PetData& pet, float price);
 };
 
 }  // namespace game

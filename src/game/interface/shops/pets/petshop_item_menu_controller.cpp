@@ -3,6 +3,7 @@
 #include "game/combat/characters/pet/pet_manager.h"
 #include "game/foundation/data/pet_data.h"
 #include "game/foundation/saves/data_manager.h"
+#include "game/foundation/saves/purse.h"
 #include "game/foundation/utilities/concat.h"
 #include "game/interface/shops/pets/petshop_button_group_controller.h"
 #include "game/interface/shops/pets/ui_shop_petshop.h"
@@ -28,7 +29,7 @@ void PetItemButton::Initialize(PetData& pet, PetshopItemMenuController& menu) {
 void PetItemButton::SetUI() {
     if (!menu_->uIShopControllerPetshop->isPanelOpen) return;
     const PetData& pet = *petData;
-    const bool isWithinReach = pet.IsUnlockWithRewarded || DataManager::Currency() >= pet.cost;
+    const bool isWithinReach = pet.IsUnlockWithRewarded || Purse::CanPay(pet.cost);
     WarningImage->SetActive(!pet.IsUnlocked() && !pet.IsWarningClick() && pet.IsReqiredLevelReach() && isWithinReach);
     ItemImage->sprite = pet.petIcon;
     LockImage->SetActive(!pet.IsUnlocked());

@@ -8,6 +8,7 @@
 #include "game/foundation/data/upgrade_data.h"
 #include "game/foundation/game_play_manager.h"
 #include "game/foundation/saves/data_manager.h"
+#include "game/foundation/saves/purse.h"
 #include "game/foundation/text/localization.h"
 #include "game/foundation/text/number_format.h"
 #include "game/interface/shops/pets/petshop_button_group_controller.h"
@@ -166,7 +167,7 @@ bool UIShopControllerPetshop::CheckUpdateAvailable() const {
 bool UIShopControllerPetshop::IsAnyPetAffordable() const {
     return std::ranges::any_of(petshopItemMenuController->itemButtons, [](const PetItemButton* button) {
         const PetData& pet = *button->petData;
-        return !pet.IsUnlocked() && pet.IsReqiredLevelReach() && pet.cost <= DataManager::Currency();
+        return !pet.IsUnlocked() && pet.IsReqiredLevelReach() && Purse::CanPay(pet.cost);
     });
 }
 
