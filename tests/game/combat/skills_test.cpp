@@ -18,6 +18,7 @@
 #include "game/combat/skills/lobbed_skills.h"
 #include "game/combat/skills/piercing_archer_skill.h"
 #include "game/combat/skills/summon_skills.h"
+#include "game/combat/skills/target_skill.h"
 #include "game/foundation/audio/sound_holder.h"
 #include "game/foundation/game_play_manager.h"
 #include "support/scene_test.h"
@@ -236,6 +237,51 @@ TEST_F(Skills, ArrowsStrikeEachEnemyOnceAndNoMoreThanTheyMay) {
     StepSeconds(0.7f);
     EXPECT_EQ(giant.Hits().size(), 1);
     EXPECT_FALSE(arrow);
+}
+
+TEST_F(Skills, StraightShotsStrikeOnArrivalAndEndOnWhatTheyMeetOrWhenTheirTimeIsUp) {
+    std::vector<int64_t> strikes;
+    player->healthSystemBase->OnHit.Subscribe(player.Get(), [&] { strikes.push_back(Time::Frame()); });
+    // A dummy stands 12 units ahead of the player, and one of them shoots at the other. A shot that misses has been
+    // turned aside at once, and is paused for half a second on its way: the fireball flies out its 5 s, the ball meets
+    // the ground, and the arrow flies its 2 s. Frames are counted from the cast; -1 is none.
+    const struct {
+        const char* path;
+        bool isAtPlayer, isMissed;
+        int64_t strikeFrame, goneFrame;
+    } cases[] = {
+        {"Player/Fireball", false, false, 32, 32}, {"Player/Fireball", false, true, -1, 331},
+        {"Enemy/DreamBall", true, false, 61, 61},  {"Enemy/DreamBall", true, true, -1, 228},
+        {"Boss/Fireball", true, false, 72, 72},    {"PiercingArrow", false, false, 12, 122},
+        {"PiercingArrow", false, true, -1, 152},
+    };
+    for (const auto& [path, isAtPlayer, isMissed, strikeFrame, goneFrame] : cases) {
+        SCOPED_TRACE(testing::Message() << path << (isMissed ? ", missed" : ""));
+        Dummy& dummy = Stand({0, 0, 12});
+        CharacterBase& caster = isAtPlayer ? static_cast<CharacterBase&>(dummy) : *player;
+        CharacterBase& victim = isAtPlayer ? static_cast<CharacterBase&>(*player) : dummy;
+        const Handle shot = Cast(path, caster, &victim);
+        if (const Handle arrow = shot.As<PiercingArcherSkill>()) {
+            arrow->SetTarget(isMissed ? Vec3{50, 0, 0} : victim.Position(), false);
+        }
+        if (const Handle fireball = shot.As<TargetSkill>(); fireball && isMissed) fireball->dir = Vec3::Up();
+        if (isMissed && isAtPlayer) player->GetObject().SetPosition({30, 0, 0});
+        strikes.clear();
+        const int64_t cast = Time::Frame();
+        if (isMissed) {
+            Step(30);
+            Time::SetScale(0);
+            Step(30);
+            Time::SetScale(1);
+        }
+        StepUntil([&] { return !shot; }, 6);
+        const std::vector<int64_t>& struck = isAtPlayer ? strikes : dummy.Hits();
+        EXPECT_EQ(struck.empty() ? -1 : struck.front() - cast, strikeFrame);
+        EXPECT_EQ(Time::Frame() - cast, goneFrame);
+        DestroyNow(&dummy.GetObject());
+        player->GetObject().SetPosition({});
+        Step(2);
+    }
 }
 
 TEST_F(Skills, AFireBallLeavesOneFireThatBurnsEvenWhenItsCasterHasDied) {

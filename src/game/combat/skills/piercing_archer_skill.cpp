@@ -14,13 +14,13 @@ constexpr float kLifetime = 2;
 REGISTER_COMPONENT(PiercingArcherSkill);
 
 void PiercingArcherSkill::Describe(Fields& fields) {
-    SkillBase::Describe(fields);
+    StraightSkill::Describe(fields);
     BIND_FIELDS(fields, speed, piercingCount, rayOrigins);
 }
 
 void PiercingArcherSkill::Init(CharacterBase* caster, SkillScriptable* entry, float strikeDamage,
                                CharacterBase* casterTarget) {
-    SkillBase::Init(caster, entry, strikeDamage, casterTarget);
+    StraightSkill::Init(caster, entry, strikeDamage, casterTarget);
     GetObject().Detach();
 }
 
@@ -29,27 +29,20 @@ void PiercingArcherSkill::SetTarget(Vec3 pos, bool isDir) {
 }
 
 Sequence PiercingArcherSkill::AttackCoroutine() {
-    co_await NextPhysicsStep();
-    for (float clock = 0; clock < kLifetime && std::ssize(hitsBefore_) < piercingCount;) {
-        const float step = speed * Time::Delta();
-        SetPosition(MoveTowards(Position(), Position() + dir, step));
-        GetObject().LookAt(Position() + dir);
-        StrikeAhead(step);
-        clock += Time::Delta();
-        co_await NextFrame();
-    }
+    co_await FlyStraight({.start = NextPhysicsStep(), .speed = speed, .seconds = kLifetime, .isFacingAhead = true});
     EndSkill();
 }
 
-void PiercingArcherSkill::StrikeAhead(float distance) {
+bool PiercingArcherSkill::Meets(float length) {
     for (const Handle<Object>& rayOrigin : rayOrigins) {
-        const std::optional<RayHit> hit = Raycast(rayOrigin->Position(), dir, distance);
+        const std::optional<RayHit> hit = Raycast(rayOrigin->Position(), dir, length);
         if (!hit || !hit->collider->HasTag(Tag::Enemy)) continue;
         CharacterBase* victim = hit->collider->GetComponent<CharacterBase>();
         if (!victim || IsListed(hitsBefore_, victim)) continue;
         hitsBefore_.emplace_back(victim);
         StrikeFromHere().Hit(victim);
     }
+    return false;
 }
 
 }  // namespace game

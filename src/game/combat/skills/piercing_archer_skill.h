@@ -1,11 +1,11 @@
 // The hired archer's arrow: a straight shot that passes through a number of enemies.
 #pragma once
 
-#include "game/combat/skills/skill_base.h"
+#include "game/combat/skills/straight_skill.h"
 
 namespace game {
 
-class PiercingArcherSkill : public SkillBase {
+class PiercingArcherSkill : public StraightSkill {
 public:
     void Describe(Fields& fields) override;
     void Init(CharacterBase* caster, SkillScriptable* entry, float strikeDamage, CharacterBase* casterTarget) override;
@@ -18,12 +18,14 @@ public:
     float speed = 0;
     // Checked once a frame, so several rays may take the arrow past it.
     int piercingCount = 0;
-    Vec3 dir;
     std::vector<Handle<Object>> rayOrigins;
 
-private:
-    void StrikeAhead(float distance);
+protected:
+    // Strikes whom the rays meet, and flies on.
+    bool Meets(float length) override;
+    bool IsSpent() const override { return std::ssize(hitsBefore_) >= piercingCount; }
 
+private:
     CharacterList hitsBefore_;
 };
 

@@ -17,12 +17,12 @@ constexpr float kLargestPetShot = 2;
 REGISTER_COMPONENT(TargetSkill);
 
 void TargetSkill::Describe(Fields& fields) {
-    SkillBase::Describe(fields);
+    StraightSkill::Describe(fields);
     BIND_FIELDS(fields, speed, particle);
 }
 
 void TargetSkill::Init(CharacterBase* caster, SkillScriptable* entry, float strikeDamage, CharacterBase* casterTarget) {
-    SkillBase::Init(caster, entry, strikeDamage, casterTarget);
+    StraightSkill::Init(caster, entry, strikeDamage, casterTarget);
     GetObject().Detach();
     dir = (target ? target->posParticle->Position() - Position() : Forward() - GetObject().Up() * kBlindSlope)
               .Normalized();
@@ -31,21 +31,18 @@ void TargetSkill::Init(CharacterBase* caster, SkillScriptable* entry, float stri
 
 void TargetSkill::BeginHit() {
     if (particle) ParticleSystem::Release(*particle);
-    SkillBase::BeginHit();
+    StraightSkill::BeginHit();
 }
 
 Sequence TargetSkill::AttackCoroutine() {
-    co_await EndOfFrame();
-    for (float clock = 0; clock < kLifetime;) {
-        const float step = speed * Time::Delta();
-        SetPosition(MoveTowards(Position(), Position() + dir, step));
-        const std::optional<RayHit> hit = Raycast(Position(), dir, step);
-        if (hit && (hit->collider->HasTag(Tag::Enemy) || hit->collider->HasTag(Tag::Ground))) break;
-        clock += Time::Delta();
-        co_await NextFrame();
-    }
+    co_await FlyStraight({.start = EndOfFrame(), .speed = speed, .seconds = kLifetime});
     BeginHit();
     EndSkill();
+}
+
+bool TargetSkill::Meets(float length) {
+    const std::optional<RayHit> hit = Raycast(Position(), dir, length);
+    return hit && (hit->collider->HasTag(Tag::Enemy) || hit->collider->HasTag(Tag::Ground));
 }
 
 }  // namespace game

@@ -2,11 +2,11 @@
 // ground that it meets. Only for casters on the player's side; it grows with a pet that casts it.
 #pragma once
 
-#include "game/combat/skills/skill_base.h"
+#include "game/combat/skills/straight_skill.h"
 
 namespace game {
 
-class TargetSkill : public SkillBase {
+class TargetSkill : public StraightSkill {
 public:
     void Describe(Fields& fields) override;
     void Init(CharacterBase* caster, SkillScriptable* entry, float strikeDamage, CharacterBase* casterTarget) override;
@@ -17,7 +17,9 @@ public:
     float speed = 0;
     // The burst: hidden until then, and left behind.
     Handle<Object> particle;
-    Vec3 dir;
+
+protected:
+    bool Meets(float length) override;
 };
 
 }  // namespace game

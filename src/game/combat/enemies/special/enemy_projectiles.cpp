@@ -83,13 +83,13 @@ Sequence FairyArcherArrowSkill::AttackCoroutine() {
 }
 
 void MindFlayerBall::Describe(Fields& fields) {
-    SkillBase::Describe(fields);
+    StraightSkill::Describe(fields);
     BIND_FIELDS(fields, speed, particle);
 }
 
 void MindFlayerBall::Init(CharacterBase* origin, SkillScriptable* skillScriptable, float damage,
                           CharacterBase* target) {
-    SkillBase::Init(origin, skillScriptable, damage, target);
+    StraightSkill::Init(origin, skillScriptable, damage, target);
     if (!target) return EndSkill();
     dir = (target->posParticle->Position() - Position()).Normalized();
     GetObject().Detach();
@@ -97,21 +97,19 @@ void MindFlayerBall::Init(CharacterBase* origin, SkillScriptable* skillScriptabl
 
 void MindFlayerBall::BeginHit() {
     ParticleSystem::Release(*particle);
-    SkillBase::BeginHit();
+    StraightSkill::BeginHit();
 }
 
 Sequence MindFlayerBall::AttackCoroutine() {
-    co_await NextPhysicsStep();
-    for (float elapsed = 0; elapsed < kFlightSeconds; elapsed += Time::Delta()) {
-        const Vec3 step = dir * (speed * Time::Delta());
-        SetPosition(Position() + step);
-        if (StrikeAlong(*this, Position(), step) || MeetsGround(Position(), step)) {
-            ParticleSystem::Release(*particle);
-            break;
-        }
-        co_await NextFrame();
-    }
+    co_await FlyStraight({.start = NextPhysicsStep(), .speed = speed, .seconds = kFlightSeconds});
     EndSkill();
+}
+
+bool MindFlayerBall::Meets(float length) {
+    const Vec3 step = dir * length;
+    if (!StrikeAlong(*this, Position(), step) && !MeetsGround(Position(), step)) return false;
+    ParticleSystem::Release(*particle);
+    return true;
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/combat/skills/lobbed_skills.h"
+#include "game/combat/skills/straight_skill.h"
 
 namespace game {
 
@@ -39,9 +40,10 @@ public:
 };
 
 // Flies straight at where its target was, and bursts on the player's side or on the ground.
-class MindFlayerBall : public EnemyProjectile {
+class MindFlayerBall : public StraightSkill {
 public:
     void Describe(Fields& fields) override;
+    void CreationStep() override {}
 
     void Init(CharacterBase* origin, SkillScriptable* skillScriptable, float damage, CharacterBase* target) override;
     void BeginHit() override;
@@ -49,7 +51,9 @@ public:
 
     float speed = 0;
     Handle<Object> particle;
-    Vec3 dir;
+
+protected:
+    bool Meets(float length) override;
 };
 
 }  // namespace game

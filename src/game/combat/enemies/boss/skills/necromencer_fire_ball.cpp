@@ -14,14 +14,14 @@ constexpr float kMaxDrop = 3;
 REGISTER_COMPONENT(NecromencerFireBall);
 
 void NecromencerFireBall::Describe(Fields& fields) {
-    SkillBase::Describe(fields);
+    StraightSkill::Describe(fields);
     BIND_FIELDS(fields, speed, particle);
     if (speed <= 0) fields.Fail("a fireball needs a speed");
 }
 
 void NecromencerFireBall::Init(CharacterBase* origin, SkillScriptable* skillScriptable, float damage,
                                CharacterBase* target) {
-    SkillBase::Init(origin, skillScriptable, damage, target);
+    StraightSkill::Init(origin, skillScriptable, damage, target);
     if (!target) return EndSkill();
     targetPosition = target->posParticle->Position() + Vec3::Down() * Random.Range(0.f, kMaxDrop);
     GetObject().Detach();
@@ -30,11 +30,8 @@ void NecromencerFireBall::Init(CharacterBase* origin, SkillScriptable* skillScri
 Sequence NecromencerFireBall::AttackCoroutine() {
     if (!target) co_return;
     travelTime = Distance(Position(), targetPosition) / speed;
-    co_await NextPhysicsStep();
-    for (float elapsed = 0; elapsed < travelTime; elapsed += Time::Delta()) {
-        SetPosition(MoveTowards(Position(), targetPosition, speed * Time::Delta()));
-        co_await NextFrame();
-    }
+    co_await FlyStraight(
+        {.start = NextPhysicsStep(), .speed = speed, .seconds = travelTime, .destination = targetPosition});
     BeginHit();
     EndSkill();
 }
@@ -44,7 +41,7 @@ void NecromencerFireBall::BeginHit() {
         particle->SetPosition(Position().WithY(0));
         ParticleSystem::Release(*particle);
     }
-    SkillBase::BeginHit();
+    StraightSkill::BeginHit();
 }
 
 }  // namespace game

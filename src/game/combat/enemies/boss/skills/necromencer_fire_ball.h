@@ -1,11 +1,11 @@
 // A boss's fireball: it flies straight to where its target stood, and bursts there.
 #pragma once
 
-#include "game/combat/skills/skill_base.h"
+#include "game/combat/skills/straight_skill.h"
 
 namespace game {
 
-class NecromencerFireBall : public SkillBase {
+class NecromencerFireBall : public StraightSkill {
 public:
     void Describe(Fields& fields) override;
 
