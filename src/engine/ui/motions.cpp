@@ -2,6 +2,8 @@
 
 #include "engine/content/fields.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 
@@ -31,8 +33,19 @@ void Whirl::FrameStep() {
     GetObject().Rotate({0, 0, -degreesPerSecond_ * Time::UnscaledDelta()});
 }
 
+void Upright::LateStep() {
+    const Object* base = GetObject().Parent();
+    if (!base) return;
+    const auto* canvas = GetComponentInParents<Canvas>();
+    const Camera* camera = Camera::Main();
+    const bool isSeen = canvas && canvas->space == Canvas::Space::World && camera;
+    const Vec3 up = isSeen ? camera->GetObject().Up() : Vec3::Up();
+    GetObject().SetLocalRotation(Quat::Euler(0, 0, Dot(base->Up(), up) < 0 ? 180 : 0));
+}
+
 REGISTER_COMPONENT(PopIn);
 REGISTER_COMPONENT(Throb);
 REGISTER_COMPONENT(Whirl);
+REGISTER_COMPONENT(Upright);
 
 }  // namespace engine

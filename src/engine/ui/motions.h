@@ -37,4 +37,11 @@ private:
     float degreesPerSecond_ = 20;
 };
 
+// Turns over in place whenever the turning of what it sits on would show it upside down, as the labels on a wheel do:
+// on a canvas in the world, as the camera sees it.
+class Upright : public Component {
+public:
+    void LateStep() override;
+};
+
 }  // namespace engine

@@ -87,6 +87,21 @@ TEST_F(InterfaceTest, PlacesOnTheScreenSurviveTurnedAndScaledParents) {
     EXPECT_THAT(ScreenBox(Named("Icon")).max, IsAt(250, 350));
 }
 
+TEST_F(InterfaceTest, ALabelOnATurningWheelNeverReadsUpsideDownToTheCamera) {
+    const Object& camera = Spawn(R"({"rotation": [22.5, 0, 0], "components": {"Camera": {}}})");
+    Object& wheel = Spawn(R"({"position": [0, 7, 20], "children": [{"name": "Face", "position": [0, 3, 0],
+        "components": {"Canvas": {"space": "World"}}, "children": [{"name": "Label", "components": {
+            "Rect": {"size": [200, 80]}, "Text": {"text": "680"}, "Upright": {}}}]}]})");
+    const Object& label = *wheel.Find("Face/Label");
+    for (const float degrees : {0.f, 80.f, 100.f, 180.f, 260.f, 280.f, 1900.f}) {
+        wheel.SetRotation(Quat::Euler(0, 0, degrees));
+        Step();
+        const bool isTurnedOver = Dot(wheel.Up(), camera.Up()) < 0;
+        EXPECT_GT(Dot(label.Up(), camera.Up()), 0.15f) << degrees;
+        EXPECT_EQ(Dot(label.Up(), wheel.Up()) < 0, isTurnedOver) << degrees;
+    }
+}
+
 TEST_F(InterfaceTest, LayoutsFitTheirContentAndCloseUpAtOnce) {
     Show(
         R"({"name": "Row", "components": {"Rect": {}, "Layout": {"direction": "Row", "spacing": 10, "padding": 5}}, "children": [
