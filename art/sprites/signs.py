@@ -86,8 +86,9 @@ def vibration(p, is_on):
     p.part(box(38, 13, 90, 113, 11), WHITE)
     p.fill(box(45, 24, 83, 94, 4), BLUE if is_on else SLATE)
     p.fill(circle(64, 102, 4), SLATE)
-    p.cord("M22 38L13 50 22 63 13 76 22 88M106 38L115 50 106 63 115 76 106 88", WHITE, 6)
-    if not is_on:
+    if is_on:
+        p.cord("M22 38L13 50 22 63 13 76 22 88M106 38L115 50 106 63 115 76 106 88", WHITE, 6)
+    else:
         p.cord("M24 22L104 104", RED, 11)
 
 

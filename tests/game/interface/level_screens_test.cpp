@@ -64,7 +64,18 @@ TEST_F(LevelScreens, TheLevelStartsByItselfAndOnlyOnce) {
 
 TEST_F(LevelScreens, SettingsPauseTheGameAndTheirButtonNeverKeepsTheJoystick) {
     EnterLevel(1);
-    Play("tap SettingsButton \n wait 0.3 \n tap Sound/On \n expect saved Sound = 0 \n expect shown Sound/Off");
+    // Each switch shows its state in its icon as well.
+    const auto icon = [](std::string_view row) -> std::string {
+        const std::vector<Object*> shown = playtest::FindShown(std::string(row) + "/Icon");
+        return shown.size() == 1 ? std::string(shown[0]->GetComponent<Image>()->sprite.Name()) : "";
+    };
+    Play("tap SettingsButton \n wait 0.3");
+    const std::string soundOn = icon("Sound"), vibrationOn = icon("Vibration");
+    Play("tap Sound/On \n tap Vibration/On \n expect saved Sound = 0 \n expect saved Vibration = 0");
+    EXPECT_NE(icon("Sound"), soundOn);
+    EXPECT_NE(icon("Vibration"), vibrationOn);
+    EXPECT_NE(icon("Sound"), "");
+    EXPECT_NE(icon("Vibration"), "");
     EXPECT_EQ(Time::Scale(), 0);
     Play("tap PrivacyButton \n wait 0.3 \n tap Privacy/Close \n tap Settings/Close");
     EXPECT_EQ(Time::Scale(), 1);
