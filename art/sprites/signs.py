@@ -161,6 +161,10 @@ def spend(p):
     arrow(p, RED, 180)
 
 
+def close_red(p):
+    close(p, RED)
+
+
 _MARKED = {
     ("boost_unlimited_soul_pack",): (items.soul_bag, infinity),
     ("boost_attack_up",): (fiery_sword, arrow),
@@ -180,6 +184,10 @@ _MARKED = {
     ("achievement_clear_room",): (items.crossed_swords, check),
     ("achievement_finish_level",): (items.treasure_map, check),
     ("achievement_power_up",): (items.potion, arrow),
+    ("notice_ad_failed",): (ad, close_red),
+    ("notice_souls_stolen",): (items.soul, spend),
+    ("notice_helper_down",): (items.helper, close_red),
+    ("notice_bag_full",): (items.soul_bag, warning),
 }
 _REUSED = {
     ("task_kill_boss", "achievement_kill_specific"): items.boss,

@@ -1,10 +1,13 @@
-// The toast of a playing scene: one line that fades in, stays a moment and fades out. The latest notice wins.
+// The toast of a playing scene: one line with the picture of its kind, which fade in, stay a moment and fade out. The
+// latest notice wins.
 #pragma once
 
 #include "engine/ui/widgets.h"
 #include "game/prelude.h"
 
 namespace game {
+
+struct NoticeKinds;
 
 class UIInGameNotification : public Component {
 public:
@@ -18,6 +21,8 @@ public:
 
     Handle<Text> txt_notificationText;
     Handle<Image> notificationPanel;
+    Handle<Image> img_notificationIcon;
+    Asset<NoticeKinds> noticeKinds;
 
 private:
     void Show(bool isShown);

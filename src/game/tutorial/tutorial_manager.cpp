@@ -7,6 +7,7 @@
 #include "game/foundation/saves/data_manager.h"
 #include "game/foundation/utilities/lists.h"
 #include "game/foundation/utilities/singleton.h"
+#include "game/interface/notice_kinds.h"
 #include "game/interface/shops/ui_shop_manager.h"
 #include "game/interface/shops/ui_shop_soulkeeper.h"
 #include "game/interface/ui_manager_base.h"
@@ -47,7 +48,7 @@ void SetTownGateShut(bool isShut) {
 void TutorialManager::Describe(Fields& fields) {
     BIND_FIELDS(fields, worldArrowTemplate_, companionPanel_, soulBagPanel_, boostPanels_, healerTutorialPanel,
                 helperTutorialPanel, img_helperTutorialImage, txt_helperTutorialName, rewardedBlackScreen_,
-                tutorialPanel_, txt_tutorialText_, appearPos_, dissapearPos_);
+                tutorialPanel_, txt_tutorialText_, img_tutorialIcon_, appearPos_, dissapearPos_, noticeKinds_);
 }
 
 void TutorialManager::CreationStep() {

@@ -15,6 +15,7 @@ namespace game {
 
 class Hand;
 class IInteractable;
+struct NoticeKinds;
 class NarrativeTutorial;
 class RewardButton;
 class Shop;
@@ -155,6 +156,8 @@ private:
     Handle<Object> rewardedBlackScreen_;
     Handle<Object> tutorialPanel_, appearPos_, dissapearPos_;
     Handle<Text> txt_tutorialText_;
+    Handle<Image> img_tutorialIcon_;
+    Asset<NoticeKinds> noticeKinds_;
 };
 
 // Shows or hides the gate that keeps the player in town, on a map that has one.

@@ -6,6 +6,7 @@
 #include "game/foundation/coroutine_manager.h"
 #include "game/foundation/text/localization.h"
 #include "game/interface/hud/ui_game_play.h"
+#include "game/interface/notice_kinds.h"
 #include "game/interface/rewards/reward_button.h"
 #include "game/interface/ui_manager_base.h"
 #include "game/tutorial/pointers.h"
@@ -65,6 +66,7 @@ void TutorialManager::CameraMove(Object& target, float wait, Callback onComplete
 void TutorialManager::SetTutorialText(const std::string& locaKey, float waitTime) {
     Object& toast = *tutorialPanel_;
     txt_tutorialText_->text = Localize(locaKey);
+    noticeKinds_->ShowIcon(*img_tutorialIcon_, locaKey);
     toast.SetActive(true);
     toast.SetLocalPosition(dissapearPos_->LocalPosition());
     tween::Kill(toast);

@@ -334,9 +334,9 @@ TEST_F(LevelScreens, TheFreeUnlockKeepsItsFirstOfferAndAFailedAdShowsTheNotice) 
     EXPECT_EQ(unlocked, 1);
 
     Hud().freeUnlockButton->SetFreeUnlock(true, "soul_gate", {this, [&] { unlocked += 1; }});
-    Play(
-        "ads fail \n wait 0.6 \n tap FreeUnlock \n wait 2 \n expect shown Notice/Line \n wait 1 \n expect hidden "
-        "Notice/Line");
+    Play("ads fail \n wait 0.6 \n tap FreeUnlock \n wait 2 \n expect shown Notice/Line \n expect shown Notice/Icon");
+    EXPECT_EQ(SceneRoot().Find("Notice/Icon")->GetComponent<Image>()->sprite.Name(), "icons/notice_ad_failed");
+    Play("wait 1 \n expect hidden Notice/Line \n expect hidden Notice/Icon");
     EXPECT_EQ(unlocked, 1);
 }
 

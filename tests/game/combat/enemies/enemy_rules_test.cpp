@@ -251,7 +251,9 @@ TEST_F(Enemies, AThiefIsImmortalUntilItHasStolenAndGivesTheSoulsBack) {
         Kill(*thief);
         ASSERT_TRUE(StepUntil([] { return DataManager::Soul() == 50; }, 5)) << hasHome;
         const float caughtAt = Distance(thief->Position(), Player::Instance->Position());
-        StepSeconds(4);
+        StepSeconds(1);
+        EXPECT_TRUE(IsShown("Toast/Icon")) << "a player who reads no Chinese sees what happened";
+        StepSeconds(3);
         EXPECT_EQ(wounds.size(), 1u) << hasHome;
         if (!hasHome) EXPECT_GT(Distance(thief->Position(), Player::Instance->Position()), caughtAt + 3);
         Kill(*thief);
