@@ -25,6 +25,7 @@ class Palette:
     ambient: str
     town: tuple  # roofs, walls and the two colours of the pennants
     is_sea_glowing: bool = False
+    creatures: str = "#8ee65a"  # what the tinted parts of its creatures take: moss, frost, embers
 
 
 @dataclass(frozen=True)
@@ -44,19 +45,24 @@ PALETTES = {
                       "#a9e0f7", "#fff3dc", "#bfcbe8", ("#e8b04c", "#fbeed2", "#f2594b", "#ffd75e")),
     "swamp": Palette("wild", ("#568c58", "#84ad5c"), "#42754c", "#a8905e", "#b8b294", "#a56fc4",
                      ("#54463f", "#6b5847", "#413f40"), ("#1e5e60", "#3f9a7c", "#b4e39a"), "#a98352", True,
-                     "#6fa594", "#fff8e0", "#c4d0dc", ("#7f5aa8", "#dfe0bd", "#a56fc4", "#c4e86b")),
+                     "#6fa594", "#fff8e0", "#c4d0dc", ("#7f5aa8", "#dfe0bd", "#a56fc4", "#c4e86b"),
+                     creatures="#9fc64a"),
     "desert": Palette("slabs", ("#e8c27c", "#f1d392"), "#e3b168", "#c98a52", "#e6c290", "#35b0b0",
                       ("#cf7f48", "#e6a462", "#b0623f"), ("#169fb8", "#55dcd0", "#f2fff4"), "#e3bd88", False,
-                      "#fbe3b4", "#fff3d8", "#c6c6d9", ("#2fa8b0", "#f8e0b0", "#e8633c", "#fff1cf")),
+                      "#fbe3b4", "#fff3d8", "#c6c6d9", ("#2fa8b0", "#f8e0b0", "#e8633c", "#fff1cf"),
+                      creatures="#e0a458"),
     "snow": Palette("wild", ("#bdd3ee", "#d8e6f7"), "#e6effb", "#93c8ea", "#a9bbd6", "#5fa8e6",
                     ("#6fb2dc", "#9ad3ee", "#5784bd"), ("#22559e", "#3f9bd6", "#e2f6ff"), "#a9805c", True,
-                    "#cde4fa", "#fff6ea", "#b9c6e8", ("#4a7fd0", "#f3e6d6", "#e0483e", "#ffffff")),
+                    "#cde4fa", "#fff6ea", "#b9c6e8", ("#4a7fd0", "#f3e6d6", "#e0483e", "#ffffff"),
+                    creatures="#f4fbff"),
     "volcano": Palette("basalt", ("#443a48", "#524450"), "#4a3c46", "#94786e", "#867884", "#f0983a",
                        ("#3d3039", "#573a3c", "#b4452a"), ("#e03c14", "#ff8a1e", "#ffe070"), "#7a6a72", False,
-                       "#8a3a2c", "#fff0dc", "#cdb8c6", ("#9c3434", "#c9b4a6", "#ff8a2a", "#ffd75e"), True),
+                       "#8a3a2c", "#fff0dc", "#cdb8c6", ("#9c3434", "#c9b4a6", "#ff8a2a", "#ffd75e"), True,
+                       creatures="#ff7a2e"),
     "crypt": Palette("slabs", ("#4a5a6c", "#4f6f72"), "#41666c", "#6248b0", "#8c96ac", "#4fd6c2",
                      ("#45436a", "#5a5784", "#3f3468"), ("#2c2058", "#5c449e", "#a58be6"), "#949cb4", False,
-                     "#382c66", "#f4f0ff", "#b9bce0", ("#5b4a9c", "#c9c6dc", "#4fd6c2", "#b48cf0"), True),
+                     "#382c66", "#f4f0ff", "#b9bce0", ("#5b4a9c", "#c9c6dc", "#4fd6c2", "#b48cf0"), True,
+                     creatures="#5fe0c8"),
     "hoard": Palette("slabs", ("#6b4f5e", "#7a5a60"), "#5c4458", "#3560c8", "#b09690", "#ffd23e",
                      ("#5c4458", "#7a5a66", "#463458"), ("#182a5c", "#2668a8", "#8fe0f5"), "#a5868a", False,
                      "#2a2654", "#fff0d0", "#c9bcdc", ("#b83a4b", "#fbeed2", "#ffd23e", "#b83a4b")),

@@ -35,7 +35,8 @@ def map_template(layout, colors):
     if layout.town:
         children += _town_side(layout)
         roofs, walls, first, second = colors.town
-        material = {"townPri": roofs, "townSec": walls, "shopPri": first, "shopSec": second}
+        material = {"townPri": roofs, "townSec": walls, "shopPri": first, "shopSec": second,
+                    "creatures": colors.creatures}
         components["Mansion"] = {"levelBoss": layout.entry["boss"], "levelMaterial": material}
     if layout.kind == "tutorial":
         children += _tutorial_aids(layout, models)

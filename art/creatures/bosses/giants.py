@@ -58,30 +58,32 @@ def furnace_golem():
 
 @character("iceGolemBoss")
 def glacier_golem():
-    figure = species.stone_brute(2.7, "#8fd0f2", "#3a62b0", WHITE, seed=21)
+    """Deep glacier ice, so that he stands out from the snow of his island."""
+    ice = "#4f95e0"
+    figure = species.stone_brute(2.7, ice, "#263c8c", WHITE, seed=21)
     shards = (
         (0, 2.9, -0.9, 0.42), (0.9, 2.4, -0.9, 0.32), (-0.85, 2.5, -0.7, 0.34), (0.3, 1.5, -1.8, 0.3),
         (-0.5, 1.3, -1.7, 0.26),
     )
-    figure.put("chest", *(crystal("#5fb8f5", (x * 0.4, 0.7, z * 0.35), (x, y, z), girth) for x, y, z, girth in shards))
+    figure.put("chest", *(crystal("#8fe0ff", (x * 0.4, 0.7, z * 0.35), (x, y, z), girth) for x, y, z, girth in shards))
     figure.put("chest", gem("#3f7bff", 0.36, (0, -0.02, 0.85)))
     figure.put_pair("arm_r", cap(WHITE, (0.6, 0.38, 0.6), (0.25, 0.55, 0)))
-    figure.put_pair("arm_r", crystal(FROST, (0.5, 0.4, 0), (1.4, 1.3, 0), 0.24))
-    figure.put_pair("hand_r", fan(crystal(FROST, (0, 0, 0.3), (0, 0.1, 1.45), 0.22), 3, 55))
-    figure.put_pair("shin_r", rock("#8fd0f2", 0.42, seed=2))
+    figure.put_pair("arm_r", crystal(ICE, (0.5, 0.4, 0), (1.4, 1.3, 0), 0.24))
+    figure.put_pair("hand_r", fan(crystal(ICE, (0, 0, 0.3), (0, 0.1, 1.45), 0.22), 3, 55))
+    figure.put_pair("shin_r", rock(darken(ice, 0.12), 0.42, seed=2))
     figure.put("head", teeth(5, 0.8, 0.55, (0, -0.35, 0.5), 0.1, FROST), crown(FROST, 0.4, 0.6, (0, 0.4, 0), 5))
     return boss(figure, gestures.PUNCH, moves.leap(figure, 0.6, 1.3))
 
 
 @character("yetiBoss")
 def yeti_chief():
-    fur = "#e9eefc"
-    figure = species.ape(2.7, fur, "#7a6fd0", "#ffe45c", chest=1.3, fists=0.62, arms=1.85, sides=12)
+    fur = "#c2b6f2"  # lilac, as his people's, which stands out from the snow where white would not
+    figure = species.ape(2.7, fur, "#6a5cc8", "#ffe45c", chest=1.3, fists=0.62, arms=1.85, sides=12)
     curl = [(0.5, 0.5, 0.1), (1.0, 0.85, -0.2), (1.4, 0.35, -0.3), (1.25, -0.15, 0.15), (1.45, 0.1, 0.7)]
     figure.put_pair("head", horn("#c98f4f", curl, 0.3, 7))
     figure.put("head", teeth(2, 0.7, -0.42, (0, -0.45, 0.78)), figure.face.beard(fur, 0.5, 0.45).move(0, -0.2, -0.15))
     spots = [(yaw, pitch) for pitch in (10, 38, 62) for yaw in (115, 158, -158, -115)]
-    figure.put("chest", Face((1.25, 1.1, 1.1)).tufts("#c3d2f2", spots, 0.42, 0.3))
+    figure.put("chest", Face((1.25, 1.1, 1.1)).tufts("#a294e6", spots, 0.42, 0.3))
     figure.put("hips", skirt("#8a5232", 0.98, 1.15, 0.75, (0, 0.45, 0), 12, 0.25), skull(0.3, (0, 0.35, 0.98)))
     figure.put_pair("forearm_r", Face(0.36).tufts(fur, ((90, 0), (150, 0), (120, -40)), 1.2, 0.7))
     figure.put("hand_r", crystal(ICE, (0, -0.7, 0), (0, 2.5, 0), 0.5, 6))

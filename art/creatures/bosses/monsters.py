@@ -52,15 +52,16 @@ def fire_drake():
 @character("iceDragonBoss")
 def frost_wyrm():
     """Legless, with feathers of ice and antlers."""
-    scales = "#6fb8f0"
-    figure = rigs.serpent(2.5, scales, WHITE, girth=0.62, rise=2.8, tail=4.0, sides=10)
-    face = species.add_dragon_head(figure, "chest", (0, 0.3, 0.3), 0.75, scales, WHITE, None, "#d9fbff")
+    # Deep blue with a pale belly: white scales would vanish on the snow of his island.
+    scales, belly = "#3f84e0", "#aad8ff"
+    figure = rigs.serpent(2.5, scales, belly, girth=0.62, rise=2.8, tail=4.0, sides=10)
+    face = species.add_dragon_head(figure, "chest", (0, 0.3, 0.3), 0.75, scales, belly, None, "#d9fbff")
     antler = crystal(FROST, (0.3, 0.4, -0.1), (1.0, 1.9, -0.7), 0.18)
     antler += crystal(FROST, (0.6, 1.0, -0.35), (1.5, 1.3, -0.3), 0.12)
     figure.put("head", antler.mirror())
     figure.put("head", face.tufts(WHITE, [(yaw, -10) for yaw in (85, 120, 160, -160, -120, -85)], 0.8, 0.4))
     figure.put("jaw", teeth(3, 0.4, 0.6, (0, -0.25, 0.7), color=FROST))
-    rigs.add_wings(figure, rigs.feathered_wing("#4f7fe0", FROST, 3.3, 8).flat(), (0.35, -0.7, -0.4), 72, 18, 10, 2.0)
+    rigs.add_wings(figure, rigs.feathered_wing("#2c5cc8", FROST, 3.3, 8).flat(), (0.35, -0.7, -0.4), 72, 18, 10, 2.0)
     back = {"tail_2": (0.45, 1.1), "tail_3": (0.35, 0.9), "tail_4": (0.2, 0.7), "tail_5": (0, 0.9)}
     _ridge(figure, lambda height: fan(crystal(FROST, ZERO, (0, height, -0.3), 0.17), 3, 70, "z"), back)
     skills = moves.strike(figure, gestures.BREATHE, 1.1, 0.7), moves.strike(figure, gestures.HOWL, 1.1, 0.4)

@@ -68,7 +68,8 @@ def minotaur():
 
 @character("yeti")
 def yeti():
-    figure = species.ape(1.0, "#f2f7ff", "#5fa3dc", lean=True)
+    # Lilac rather than white, or it would vanish on the snow that is its only home.
+    figure = species.ape(1.0, "#c4b8f2", "#5fa3dc", lean=True)
     figure.put("chest", ring("#e2453c", 0.8, 0.2, (0, 0.62, 0.12)))
     figure.put("chest", leaf("#e2453c", (0.4, 0.7, -0.5), (0.7, 0, -1.3), 0.3))
     return fighter(figure, gestures.PUNCH, gestures.SLAM, hit=0.5, pace=0.6)

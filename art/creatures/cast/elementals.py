@@ -1,16 +1,20 @@
 """Stone and fire that walk."""
 
 from creatures import gestures, rigs, species
-from creatures.parts import EMBER, FIRE, FLARE, ball, blaze, cap, fan, flame, gem, glowing, leaf
+from creatures.parts import EMBER, FIRE, FLARE, ball, blaze, cap, fan, flame, gem, glowing, leaf, tinted
 from creatures.publish import character
 from creatures.repertoire import fighter
 
+MEADOW_MOSS = "#8ee65a"  # the tint that a meadow gives, which the portrait shows
 
-@character("golem")
+
+@character("golem", tint=MEADOW_MOSS)
 def golem():
+    """Its moss and sprouts take the tint of the land that it walks: green, frost, embers."""
     figure = species.stone_brute(1.12, "#9a9fae", "#5c6075", "#7be8ff")
-    figure.put("chest", cap("#6cbf45", (0.85, 0.4, 0.7), (0, 1.0, -0.25), 6, 2), gem("#7be8ff", 0.24, (0, 0.1, 0.88)))
-    figure.put("chest", fan(leaf("#9be05a", (0, 0, 0), (0, 0.7, 0), 0.22), 2, 80, "z").move(0, 1.3, -0.3))
+    moss = tinted(cap("#c0c0c0", (0.85, 0.4, 0.7), (0, 1.0, -0.25), 6, 2))
+    figure.put("chest", moss, gem("#7be8ff", 0.24, (0, 0.1, 0.88)))
+    figure.put("chest", tinted(fan(leaf("#ffffff", (0, 0, 0), (0, 0.7, 0), 0.22), 2, 80, "z")).move(0, 1.3, -0.3))
     return fighter(figure, gestures.SLAM, gestures.BURST, hit=0.65, pace=0.8)
 
 

@@ -1,5 +1,6 @@
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
+#include "engine/render/model.h"
 #include "engine/ui/text.h"
 #include "game/combat/camera_controller.h"
 #include "game/combat/characters/health_system_base.h"
@@ -8,6 +9,8 @@
 #include "game/combat/characters/player/player_health_system.h"
 #include "game/combat/characters/player/player_joystick.h"
 #include "game/combat/enemies/enemy.h"
+#include "game/combat/enemies/enemy_data.h"
+#include "game/combat/enemies/enemy_holder.h"
 #include "game/foundation/data/level_data.h"
 #include "game/foundation/data/level_list.h"
 #include "game/foundation/game_play_manager.h"
@@ -43,6 +46,25 @@ protected:
         Player::Instance->healthSystemBase->SetHealth(Player::Instance->characterStats.health * percent / 100);
     }
 };
+
+TEST_F(Rooms, AGolemWearsTheMossOfTheLandThatItWalks) {
+    // Green in the meadow, and neither green nor the meadow's anywhere else.
+    const auto mossOfAGolem = [this](int level) {
+        EnterLevel(level);
+        for (const Handle<EnemyBase>& enemy : EnemyHolderBase::instance->Enemies) {
+            if (enemy->enemyData->enemyType == EnemyType::golem)
+                return enemy->GetComponentInChildren<Model>(true)->tint;
+        }
+        ADD_FAILURE() << "no golem on island " << level;
+        return Color::White();
+    };
+    const Color meadow = mossOfAGolem(17);
+    EXPECT_GT(meadow.g, std::max(meadow.r, meadow.b) + 0.2f);
+    for (const int level : {12, 28}) {
+        const Color moss = mossOfAGolem(level);
+        EXPECT_LE(moss.g, std::max(moss.r, moss.b)) << level;
+    }
+}
 
 TEST_F(Rooms, TheListOfMapsWrapsAroundAndTheSecondLapStartsOneLevelLater) {
     const LevelList& list = *Asset<LevelList>::Load("LevelList");

@@ -2,6 +2,7 @@
 
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/model.h"
 #include "game/combat/characters/attack_system_base.h"
 #include "game/combat/characters/health_system_base.h"
 #include "game/combat/characters/movement_system_base.h"
@@ -13,6 +14,7 @@
 #include "game/interface/overlays/ui_characters.h"
 #include "game/interface/rewards/rewarded_manager.h"
 #include "game/interface/ui_manager_base.h"
+#include "game/world/levels/mansion.h"
 
 namespace game {
 namespace {
@@ -36,6 +38,11 @@ void EnemyBase::Describe(Fields& fields) {
 
 void EnemyBase::CreationStep() {
     BindSystems();
+    if (const Mansion* mansion = Mansion::instance) {
+        for (const Handle<Model>& model : GetComponentsInChildren<Model>(true)) {
+            model->tint = mansion->levelMaterial.creatures;
+        }
+    }
 }
 
 void EnemyBase::FirstFrameStep() {

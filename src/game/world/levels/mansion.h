@@ -1,4 +1,5 @@
-// The root of a level's map: it holds the rooms, counts the play time and knows the colours that the town takes.
+// The root of a level's map: it holds the rooms, counts the play time and knows the colours that its land gives the
+// town and the creatures.
 #pragma once
 
 #include "game/prelude.h"
@@ -14,9 +15,11 @@ class MansionRoom;
 enum class EnemyType;
 
 struct LevelMaterial {
-    void Describe(Fields& fields) { BIND_FIELDS(fields, townPri, townSec, shopPri, shopSec); }
+    void Describe(Fields& fields) { BIND_FIELDS(fields, townPri, townSec, shopPri, shopSec, creatures); }
 
     Color townPri, townSec, shopPri, shopSec;
+    // What the tinted parts of the enemies take, such as a golem's moss, so that one who walks several lands fits each.
+    Color creatures;
 };
 
 class Mansion : public Component {
