@@ -45,7 +45,8 @@ void LeaveAlive(HealthSystemBase& health) {
 
 REGISTER_COMPONENT(HealerIntroduction);
 
-void KeeperIntroduction::Introduce(const TutorialPanel& panel, std::string_view greeting, std::string_view call) {
+void KeeperIntroduction::Introduce(const TutorialPanel& panel, std::string_view greeting, std::string_view call,
+                                   Callback opened) {
     keeper_ = GetComponent<ShopKeeper>();
     walker_ = GetComponentInChildren<NavAgent>();
     bubble_ = GetComponentInChildren<UISpeechBubble>();
@@ -59,9 +60,9 @@ void KeeperIntroduction::Introduce(const TutorialPanel& panel, std::string_view 
     CameraController::Instance->target = &walker_->GetObject();
     TutorialManager::instance->isTutorialActive = true;
     TutorialManager::instance->Confine(*keeper_);
-    keeper_->OnShopKeeperOpen.Subscribe(this, [this] {
+    keeper_->OnShopKeeperOpen.Subscribe(this, [this, opened = std::move(opened)] {
         keeper_->OnShopKeeperOpen.Unsubscribe(this);
-        GuidePurchase();
+        opened();
     });
     Start(Arrive(panel, std::string(call)));
 }
@@ -110,10 +111,11 @@ void HealerIntroduction::HealerTutorialWalk() {
     if (player.helperBase) LeaveAlive(*player.helperBase->healthSystemBase);
 
     NeedComponent<Healer>().SetInPractice(true);
-    Introduce(TutorialManager::instance->healerTutorialPanel, "healer_town_speech_1", "npc_healer_name");
+    Introduce(TutorialManager::instance->healerTutorialPanel, "healer_town_speech_1", "npc_healer_name",
+              {this, &HealerIntroduction::HealTutorial2});
 }
 
-void HealerIntroduction::GuidePurchase() {
+void HealerIntroduction::HealTutorial2() {
     const UIControllerHealer& panel = *UIShopManager::instance->healerShop;
     TutorialManager::instance->GuideTo({panel.btn_buy, panel.btn_optionalReward},
                                        {this, &HealerIntroduction::HealTutorial3});
@@ -141,13 +143,17 @@ void HelperTutorial::HelperTutorial1() {
     const HelperBase& fighter = *NeedComponent<HelperKeeper>().helperBase.Peek();
     director->img_helperTutorialImage->sprite = fighter.tutorialImage;
     director->txt_helperTutorialName->text = Localize(fighter.helperKey);
-    Introduce(director->helperTutorialPanel, "helper_cage_thanks", "helper_text_1");
+    Introduce(director->helperTutorialPanel, "helper_cage_thanks", "helper_text_1",
+              {this, &HelperTutorial::HelperTutorial2});
 }
 
-void HelperTutorial::GuidePurchase() {
+void HelperTutorial::HelperTutorial2() {
     const UIControllerHelper& panel = *UIShopManager::instance->helperShop;
-    TutorialManager* director = TutorialManager::instance;
-    director->GuideTo({panel.btn_buy, panel.btn_reward}, {director, &TutorialManager::EndStep});
+    TutorialManager::instance->GuideTo({panel.btn_buy, panel.btn_reward}, {this, &HelperTutorial::TutorialDone});
+}
+
+void HelperTutorial::TutorialDone() {
+    TutorialManager::instance->EndStep();
 }
 
 }  // namespace game

@@ -14,10 +14,9 @@ class UISpeechBubble;
 
 class KeeperIntroduction : public Component {
 protected:
-    // `greeting` is what he says on the way, and `call` what he says at his post.
-    void Introduce(const TutorialPanel& panel, std::string_view greeting, std::string_view call);
-    // The player has opened the keeper's panel.
-    virtual void GuidePurchase() = 0;
+    // `greeting` is what he says on the way, and `call` what he says at his post; `opened` runs when the player first
+    // opens his panel.
+    void Introduce(const TutorialPanel& panel, std::string_view greeting, std::string_view call, Callback opened);
 
 private:
     Sequence Arrive(TutorialPanel panel, std::string call);
@@ -35,7 +34,7 @@ public:
     void HealerTutorialWalk();
 
 private:
-    void GuidePurchase() override;
+    void HealTutorial2();
     void HealTutorial3();
 };
 
@@ -46,7 +45,8 @@ public:
     void HelperTutorial1();
 
 private:
-    void GuidePurchase() override;
+    void HelperTutorial2();
+    void TutorialDone();
 };
 
 }  // namespace game

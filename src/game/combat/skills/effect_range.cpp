@@ -35,10 +35,14 @@ int RangeList::GetAttackableCount() {
 }
 
 const std::vector<RangeList::Entry>& RangeList::Present() {
+    RemoveTarget();
+    return entries_;
+}
+
+void RangeList::RemoveTarget() {
     std::erase_if(entries_, [](const Entry& entry) {
         return !entry.collider || !entry.collider->IsLive() || !entry.character || !entry.character->IsAlive();
     });
-    return entries_;
 }
 
 void EffectRange::ContactBegan(Collider& other) {

@@ -30,6 +30,8 @@ private:
 
     // Neither a death nor a hidden collider ends a contact, so every reader drops those first.
     const std::vector<Entry>& Present();
+    // Drops the dead, and those whose collider is hidden or gone.
+    void RemoveTarget();
 
     FindCharacter find_;
     std::vector<Entry> entries_;

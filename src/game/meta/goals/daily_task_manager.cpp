@@ -63,20 +63,26 @@ bool DailyTaskManager::CheckDone() const {
 }
 
 void DailyTaskManager::SetTasks() {
-    DropTasks();
-    bool isNew = IsPeriodOver();
+    bool isNew = IsNewDay();
     if (!isNew && !RestoreTasks()) {
         LogWarning("The saved daily tasks are damaged; a new set is made");
         DropTasks();
+        SetDailyTaskDate(WallClock::Now());
         isNew = true;
     }
     if (isNew) {
-        SetDailyTaskDate(WallClock::Now());
         SetIsSpecialTaskDone(false);
         ChooseTasks();
     }
     SetSpecialTask(isNew);
     OnTasksUpdateEvent.Raise();
+}
+
+bool DailyTaskManager::IsNewDay() {
+    DropTasks();
+    if (!IsPeriodOver()) return false;
+    SetDailyTaskDate(WallClock::Now());
+    return true;
 }
 
 void DailyTaskManager::ChooseTasks() {
@@ -102,11 +108,19 @@ bool DailyTaskManager::RestoreTasks() {
         const int id = entry.AsInt(-1);
         if (Contains(selectedTasks_, id)) continue;
         selectedTasks_.push_back(id);
-        for (const TaskTemplate& kind : AllTemplates()) {
-            if (kind.Peek()->id == id && kind.Peek()->CanBeRestored() && !AddTask(kind, false)) return false;
-        }
+        const TaskTemplate* kind = GetDailyTaskById(id);
+        if (kind && kind->Peek()->CanBeRestored() && !AddTask(*kind, false)) return false;
     }
     return true;
+}
+
+const DailyTaskManager::TaskTemplate* DailyTaskManager::GetDailyTaskById(int id) const {
+    for (const auto* kinds : {&DefaultTasks, &OptionalTasks}) {
+        const auto found =
+            std::ranges::find_if(*kinds, [&](const TaskTemplate& kind) { return kind.Peek()->id == id; });
+        if (found != kinds->end()) return &*found;
+    }
+    return nullptr;
 }
 
 void DailyTaskManager::SetSpecialTask(bool isNew) {

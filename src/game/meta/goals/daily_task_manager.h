@@ -47,8 +47,12 @@ private:
     using TaskTemplate = Template<DailyTaskBase>;
 
     void SetTasks();
+    // Drops the set, whatever the answer; when a period is over, the next one begins now.
+    bool IsNewDay();
     void ChooseTasks();
     bool RestoreTasks();
+    // The first default task, then the first optional one, with this id.
+    const TaskTemplate* GetDailyTaskById(int id) const;
     void SetSpecialTask(bool isNew);
     void DropTasks();
     // Null when a saved task cannot be restored.

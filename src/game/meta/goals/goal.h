@@ -1,6 +1,6 @@
 // What daily tasks and achievements share: a saved count that some event of the game raises, a heading, a picture and
 // an analytics report. Goals are made anew in every scene and keep nothing but saved values; they hear only the sources
-// that exist when they subscribe, and their subscriptions end with them.
+// that exist when they subscribe, and their subscriptions end with them: destroying a goal is its UnsubscribeTask.
 #pragma once
 
 #include "engine/ui/sprite.h"

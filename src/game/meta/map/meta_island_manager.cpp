@@ -40,23 +40,36 @@ void MetaIslandManager::FirstFrameStep() {
 }
 
 void MetaIslandManager::SetupSettings() {
-    MetaEnenmyHolder& bosses = *MetaEnenmyHolder::instance;
-    for (const LongLevelData& level : CurvedLevelList->levels) bosses.SpawnWithEnum(level.boss);
+    SetPrefabs();
+    SpawnAllIslands();
+    SpawnBosses();
+    CurrentSelectedIsland()->SelecIsland();
+    CloseViewExceptSelected();
+}
 
+void MetaIslandManager::SetPrefabs() const {
+    for (const LongLevelData& level : CurvedLevelList->levels) MetaEnenmyHolder::instance->SpawnWithEnum(level.boss);
+}
+
+void MetaIslandManager::SpawnAllIslands() {
     // The developer panel can put the current level beyond the highest one reached.
     const int last = std::max(DataManager::MaxOpenedMap(), DataManager::CurrentLevel()) + kIslandsBeyondReach;
     for (int index = 0; index <= last; ++index) {
         const Handle<MetaIsland> island = metaIsland.Instantiate(IslandPositionCalculation(index), {}, &GetObject());
         island->Index = index;
         island->land = Template<>("Islands/" + CurvedLevelList->At(index).levelName);
-        island->AddBossData(bosses.EnemyPrefabHandlers[index % CurvedLevelList->levels.size()].EnemyPrefab);
         SpawnedIslands.push_back(island);
     }
-
     CurrentIslandOnScreenIndex = DataManager::CurrentLevel();
     CameraContainers->SetPosition(IslandPositionCalculation(CurrentIslandOnScreenIndex));
-    CurrentSelectedIsland()->SelecIsland();
-    CloseViewExceptSelected();
+}
+
+// The bosses repeat with the list of levels.
+void MetaIslandManager::SpawnBosses() const {
+    const auto& bosses = MetaEnenmyHolder::instance->EnemyPrefabHandlers;
+    for (MetaIsland* island : SpawnedIslands) {
+        island->AddBossData(bosses[size_t(island->Index) % CurvedLevelList->levels.size()].EnemyPrefab);
+    }
 }
 
 void MetaIslandManager::OpenIslandSelectView() {

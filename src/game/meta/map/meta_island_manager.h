@@ -41,7 +41,11 @@ public:
     int CurrentIslandOnScreenIndex = 0;
 
 private:
+    // Builds the map: the bosses' models, the islands, and a boss for each island.
     void SetupSettings();
+    void SetPrefabs() const;
+    void SpawnAllIslands();
+    void SpawnBosses() const;
     void MoveCamera();
     void UpdateLevelText() const;
 };

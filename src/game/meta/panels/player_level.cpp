@@ -33,9 +33,14 @@ int PlayerLevelData::Experiance() {
 }
 
 void PlayerLevelData::SetExperiance(int experience) {
+    kExperience.Set(experience);
+    CalculateLevelUp();
+}
+
+void PlayerLevelData::CalculateLevelUp() {
     const int required = CalculateRequiredExperiance();
-    const int levelsGained = std::max(experience / required, 0);
-    kExperience.Set(experience - levelsGained * required);
+    const int levelsGained = std::max(Experiance() / required, 0);
+    kExperience.Set(Experiance() - levelsGained * required);
     OnExperianceUpdate.Raise();
     for (int i = 0; i < levelsGained; ++i) {
         LevelUp();
@@ -62,23 +67,30 @@ void MetaExperianceBar::FirstFrameStep() {
 }
 
 void MetaExperianceBar::QuickBarUpdate() {
-    ShowShare(levelData->CurrentExperiancePercent());
+    const float share = levelData->CurrentExperiancePercent();
+    BarFillRate(share);
+    BarTextUpdate(share);
     TitleCheck();
 }
 
 void MetaExperianceBar::BarUpdate() {
     fill_.Kill();
-    fill_ = tween::Number(*this, Bar->fillAmount, levelData->CurrentExperiancePercent(), 1,
-                          [this](float share) { ShowShare(share); });
+    fill_ = tween::Number(*this, Bar->fillAmount, levelData->CurrentExperiancePercent(), 1, [this](float share) {
+        BarFillRate(share);
+        BarTextUpdate(share);
+    });
 }
 
 void MetaExperianceBar::TitleCheck() const {
     LevelTitle->text = EnumName(PlayerLevelTitles::Dragon_Slayer);
 }
 
-void MetaExperianceBar::ShowShare(float share) const {
-    Bar->fillAmount = share;
-    LevelPercentile->text = fmt::format("%{:.1f}", share * 100);
+void MetaExperianceBar::BarFillRate(float amount) const {
+    Bar->fillAmount = amount;
+}
+
+void MetaExperianceBar::BarTextUpdate(float amount) const {
+    LevelPercentile->text = fmt::format("%{:.1f}", amount * 100);
 }
 
 }  // namespace game

@@ -19,11 +19,13 @@ struct PlayerLevelData {
     void SetLevel(int level);
     void LevelUp() { SetLevel(Level() + 1); }
     static int Experiance();
-    // Turns what is enough into levels, all at the price of the level held before.
     void SetExperiance(int experience);
     void GainExperiance(int amount) { SetExperiance(Experiance() + amount); }
     int CalculateRequiredExperiance() const;
     float CurrentExperiancePercent() const;
+
+    // Turns what is enough of the stored experience into levels, all at the price of the level held before.
+    void CalculateLevelUp();
 
     Event<> OnExperianceUpdate, OnLevelUpdate;
     // A level takes level^ExperianceMultipler + MainExperiance.
@@ -45,7 +47,8 @@ public:
     Handle<Image> Bar;
 
 private:
-    void ShowShare(float share) const;
+    void BarFillRate(float amount) const;
+    void BarTextUpdate(float amount) const;
 
     Tween fill_;
 };

@@ -51,10 +51,14 @@ void UIChestReward::CreationStep() {
     btn_rewarded->OnClick.Subscribe(this, &UIChestReward::WatchAd);
 }
 
+void UIChestReward::SelectRewards() {
+    prize_ = Balance().GetChestPrize(DataManager::CurrentLevel());
+}
+
 void UIChestReward::Init(Chest* chest, Callback onComplete) {
     chest_ = chest;
     onSequenceComplete_ = std::move(onComplete);
-    prize_ = Balance().GetChestPrize(DataManager::CurrentLevel());
+    SelectRewards();
     // A level's chest stays unclaimed until it is paid; the arena's prize has no chest to wait in.
     if (!chest_) UIPrizeGold::Owe(prize_);
     chestClickIndex_ = 0;

@@ -38,6 +38,8 @@ public:
     Handle<Button> btn_chest, btn_claim, btn_rewarded;
 
 private:
+    // Only gold is ever paid.
+    void SelectRewards();
     void SetShineAlpha(int clickCount) const;
     void OpenChest();
     void WatchAd();

@@ -84,7 +84,7 @@ void WheelPart::GetPrize(Callback onComplete) {
     Start(Grant(std::move(onComplete)));
 }
 
-Object& WheelPart::ShowIcon() const {
+Object& WheelPart::RewardAnim() const {
     const Handle<Image> image = wheelPrize->iconUI.Instantiate(&UIManagerBase::Instance->uiGamePlay->GetObject());
     image->sprite = wheelPrize->icon;
     Object& icon = image->GetObject();
@@ -96,7 +96,7 @@ Object& WheelPart::ShowIcon() const {
 
 Sequence WheelPart::Grant(Callback onComplete) {
     const PrizeType type = wheelPrize->prizeType;
-    const Handle<Object> icon = &ShowIcon();
+    const Handle<Object> icon = &RewardAnim();
     co_await Seconds(kIconMoveSeconds);
     if (type == PrizeType::gold) co_return BurstIntoCoins(*icon, GoldAmount(), std::move(onComplete));
 

@@ -46,7 +46,8 @@ public:
 private:
     float GoldAmount() const;
     Sequence Grant(Callback onComplete);
-    Object& ShowIcon() const;
+    // A copy of the prize's picture that rises from the slice and grows.
+    Object& RewardAnim() const;
 };
 
 }  // namespace game

@@ -13,14 +13,15 @@ REGISTER_COMPONENT(BlacksmithButtonGroupController);
 
 namespace {
 
-void Equip(const ItemData& item) {
+// Only a sword or an armour is worn by id.
+void SetTypesCurrentIdToItemId(const ItemData& item) {
     if (item.itemType == ItemType::sword) DataManager::SetSwordId(item.Id);
     if (item.itemType == ItemType::armor) DataManager::SetArmorId(item.Id);
 }
 
 void Unlock(const ItemData& item) {
     item.SetIsUnlock(true);
-    Equip(item);
+    SetTypesCurrentIdToItemId(item);
 }
 
 }  // namespace
@@ -66,7 +67,7 @@ void BlacksmithButtonGroupController::SetUI() {
 }
 
 void BlacksmithButtonGroupController::OnSelectButtonTap() {
-    Equip(*itemData);
+    SetTypesCurrentIdToItemId(*itemData);
     RefreshListeners();
 }
 
