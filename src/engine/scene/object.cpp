@@ -1,5 +1,7 @@
 #include "engine/scene/object.h"
 
+#include <stdexcept>
+
 #include "engine/core/log.h"
 #include "engine/scene/runtime.h"
 
@@ -15,6 +17,11 @@ Object& Object::Create(std::string name, Object* parent) {
 
 std::string Object::Path() const {
     return Parent() ? Parent()->Path() + "/" + name_ : name_;
+}
+
+Object& Object::NeedParent() const {
+    if (!Parent()) throw std::logic_error(Path() + " has no parent");
+    return *Parent();
 }
 
 void Object::SetActive(bool isActive) {

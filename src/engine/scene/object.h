@@ -42,6 +42,8 @@ public:
 
     // The tree.
     Object* Parent() const { return parent_ && !parent_->isSceneRoot_ ? parent_ : nullptr; }
+    // One that must be there: a root abandons the running step with an error naming it, as an empty handle does.
+    Object& NeedParent() const;
     // A null parent makes it a root of the scene.
     void SetParent(Object* parent, bool keepWorldPose = true);
     void Detach() { SetParent(nullptr); }

@@ -28,7 +28,7 @@ void MetaTutorialManager::CreationStep() {
 
 void MetaTutorialManager::GetButtons() {
     // Those collected before stay in the list: one that was switched off and then hidden must come back on too.
-    for (const Handle<Button>& button : GetObject().Parent()->GetComponentsInChildren<Button>()) {
+    for (const Handle<Button>& button : GetObject().NeedParent().GetComponentsInChildren<Button>()) {
         if (std::ranges::count(buttons, button.Get(), &Handle<Button>::Get) == 0) buttons.push_back(button);
     }
 }

@@ -88,7 +88,7 @@ TEST_F(Lifetimes, AStepThatRemovesItsObjectOrUsesAnEmptyHandleHarmsNobodyElse) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Probe on B failed: an empty reference")));
 }
 
-TEST_F(Lifetimes, AMissingComponentThatAStepNeedsCostsThatStepAloneAndIsNamed) {
+TEST_F(Lifetimes, AMissingComponentOrParentCostsOnlyTheStepThatNeedsItAndIsNamed) {
     const struct {
         std::function<void(Probe&)> lookUp;
         const char* error;
@@ -98,11 +98,13 @@ TEST_F(Lifetimes, AMissingComponentThatAStepNeedsCostsThatStepAloneAndIsNamed) {
         {[](Probe& probe) { probe.GetObject().Find("B")->NeedComponentInParents<Absent>(); },
          "no engine::Absent in A/B or above it"},
         {[](Probe&) { NeedInScene<Absent>(true); }, "no engine::Absent in the scene"},
+        {[](Probe& probe) { probe.GetObject().NeedParent(); }, "A has no parent"},
     };
     for (const auto& lookup : cases) {
         Object& root = Spawn(kFamily);
         EXPECT_EQ(&root.Find("B")->NeedComponentInParents<Probe>(), root.Find("B")->GetComponent<Probe>());
         EXPECT_EQ(&NeedInScene<Probe>(), root.GetComponent<Probe>());
+        EXPECT_EQ(&root.Find("B")->NeedParent(), &root);
         Probe::hooks["A frame"] = [&](Probe& probe) {
             lookup.lookUp(probe);
             probe.number = 1;

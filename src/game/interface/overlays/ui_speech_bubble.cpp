@@ -32,7 +32,7 @@ bool UISpeechBubble::IsInTheClear(const Camera& camera) const {
     // In interface units.
     constexpr float kAbove = 340, kBelow = 300;
     if (!camera.IsInView(Position(), 0)) return false;
-    const Box bubble = ScreenBox(*bubbleText->GetObject().Parent());
+    const Box bubble = ScreenBox(bubbleText->GetObject().NeedParent());
     const float unit = Screen::UnitScale();
     return bubble.min.x > 0 && bubble.max.x < Screen::Width() && bubble.min.y > kBelow * unit &&
            bubble.max.y < Screen::Height() - kAbove * unit && !IsCoveredByHud(bubble) &&
@@ -57,7 +57,7 @@ bool UISpeechBubble::IsCoveredByBubble(const Box& bubble, const Camera& camera) 
     const Box withTails = bubble.Inset({0, 0, 0, -tail});
     for (const UISpeechBubble* other : bubbles_) {
         if (!other || other == this || !other->GetObject().IsShown() || !YieldsTo(*other, camera)) continue;
-        const Box theirs = ScreenBox(*other->bubbleText->GetObject().Parent()).Inset({0, 0, 0, -tail});
+        const Box theirs = ScreenBox(other->bubbleText->GetObject().NeedParent()).Inset({0, 0, 0, -tail});
         if (other->NeedComponent<CanvasGroup>().alpha > 0 && theirs.Overlaps(withTails)) return true;
     }
     return false;
