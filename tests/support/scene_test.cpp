@@ -23,6 +23,7 @@ SceneTest::SceneTest() {
 
 SceneTest::~SceneTest() {
     Runtime::Shutdown();
+    EXPECT_FALSE(Time::IsPaused()) << "a pause has outlived its holder";
     SavedValues::Close();
     Audio::SetListenerVolume(1);
     SetLogListener(nullptr);

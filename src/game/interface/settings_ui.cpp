@@ -2,7 +2,6 @@
 
 #include "game/combat/enemies/enemy_holder.h"
 #include "game/foundation/audio/audio_source_pooling.h"
-#include "game/foundation/game_play_manager.h"
 #include "game/foundation/haptic_manager.h"
 #include "game/foundation/object_pooling_manager.h"
 #include "game/foundation/saves/data_manager.h"
@@ -52,14 +51,15 @@ void SettingsUI::HapticButton(bool state) {
 }
 
 void SettingsUI::CloseSettingsButton() {
-    Time::SetScale(GamePlayManager::Instance->isGameStart ? 1 : 0);
+    // Before the game has started, the start page holds it still.
+    pause.Release();
     HapticManager::GenerateHaptic(HapticType::Selection);
     GetObject().SetActive(false);
 }
 
 void SettingsUI::GoMeta() {
     if (!TutorialManager::KillEnemy()) return;
-    Time::SetScale(1);
+    pause.Release();
     LoadScene("MetaScene");
 }
 

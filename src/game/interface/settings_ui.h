@@ -18,7 +18,7 @@ public:
     void Initialize();
     void SoundButton(bool state);
     void HapticButton(bool state);
-    // Hides the page, and lets a game that has started run on.
+    // Hides the page and lets go of its pause: a game that has started runs on, unless something else holds it.
     void CloseSettingsButton();
     // Does nothing before the scripted first level is done.
     void GoMeta();
@@ -27,6 +27,8 @@ public:
     // A scene that has no use for one of these three leaves it out.
     Handle<Button> privacyButton, closeButton, mapButton;
     Handle<OVManager> oVManager;
+    // Held from the moment the level opens the page.
+    Pause pause;
 };
 
 }  // namespace game

@@ -22,7 +22,8 @@ void UIGameStart::FirstFrameStep() {
     startButton_->OnClick.Subscribe(this, OnStartButtonTap);
     settingsButton_->OnClick.Subscribe(this, SettingsButtonTap);
     levelNoText->text = LevelTitle();
-    Time::SetScale(0);
+    // The level stands still until it starts.
+    if (!GamePlayManager::Instance->isGameStart) pause_.Hold();
     if (BonusLevelObserver::IsBackBonusLevel || LevelManagerBase::levelTypePul() == LevelType::Bonus) {
         GetObject().SetActive(false);
     }
@@ -30,7 +31,8 @@ void UIGameStart::FirstFrameStep() {
 
 void UIGameStart::OnStartButtonTap() {
     if (GamePlayManager::Instance->isGameStart) return;
-    Time::SetScale(1);
+    // A hidden page holds it too, as in the bonus level.
+    if (UIGameStart* page = FindInScene<UIGameStart>(true)) page->pause_.Release();
     GamePlayManager::Instance->OnGameStart.Raise();
 }
 

@@ -14,7 +14,7 @@ public:
     void Describe(Fields& fields) override;
     void FirstFrameStep() override;
 
-    // Lets time run, and starts the game unless it has been started.
+    // Starts the game unless it has been started, which lets go of the page's pause.
     static void OnStartButtonTap();
     static void SettingsButtonTap();
 
@@ -22,6 +22,7 @@ public:
 
 private:
     Handle<Button> startButton_, settingsButton_;
+    Pause pause_;
 };
 
 }  // namespace game

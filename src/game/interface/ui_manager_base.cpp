@@ -63,7 +63,7 @@ void UIManagerBase::GameEnded() {
 }
 
 void UIManagerBase::OpenSettingsUI() {
-    Time::SetScale(0);
+    settingsUI->pause.Hold();
     ShowPage(settingsUI, true);
     settingsUI->Initialize();
 }

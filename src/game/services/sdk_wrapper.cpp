@@ -13,13 +13,17 @@ void SDKWrapper::CreationStep() {
     ClaimPersistentInstance(Instance, this, Duplicate::RemoveComponent);
 }
 
+void SDKWrapper::PauseForAd(bool isPaused) {
+    if (Instance) Instance->adPause_.Set(isPaused);
+}
+
 void SDKWrapper::ShowRewarded(const std::string& placementName, Callback finishedAction, Callback skippedAction,
                               Callback failedAction) {
     KRVAnalysis::LogEvent(placementName);
     auto completion = [finishedAction, skippedAction](bool isRewarded) {
-        Time::SetScale(1);
+        PauseForAd(false);
         (isRewarded ? finishedAction : skippedAction)();
-        Time::SetScale(1);
+        PauseForAd(false);
     };
     KRVAdManager::Instance->ShowRewardVideo(completion, std::move(failedAction));
 }
@@ -27,10 +31,10 @@ void SDKWrapper::ShowRewarded(const std::string& placementName, Callback finishe
 void SDKWrapper::ShowInterstitial(Callback closeAction) {
     KRVAdManager& ads = *KRVAdManager::Instance;
     Audio::SetListenerVolume(0);
-    Time::SetScale(0);
+    PauseForAd(true);
     auto completion = [closeAction] {
         closeAction();
-        Time::SetScale(1);
+        PauseForAd(false);
         Audio::SetListenerVolume(1);
     };
     ads.ShowInterstitialVideo({&ads, completion});

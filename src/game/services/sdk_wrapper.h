@@ -1,5 +1,5 @@
-// The ad facade that game code calls. Every request is answered later, between frames, and every ending leaves the
-// time scale at 1. One of the persistent services.
+// The ad facade that game code calls. Every request is answered later, between frames, and every ending lets go of the
+// ads' pause; a page that pauses the game as well keeps it paused. One of the persistent services.
 #pragma once
 
 #include "game/prelude.h"
@@ -13,6 +13,9 @@ public:
 
     void CreationStep() override;
 
+    // Holds or lets go of the pause of all ads, which outlives whoever asked for one.
+    static void PauseForAd(bool isPaused);
+
     // The caller pauses and mutes. An ad that earns nothing runs `skippedAction` and then `failedAction`.
     static void ShowRewarded(const std::string& placementName, Callback finishedAction, Callback skippedAction = {},
                              Callback failedAction = {});
@@ -20,6 +23,9 @@ public:
     static void ShowInterstitial(Callback closeAction = {});
 
     static void BannerAdDelegate(bool isActive) { isBannerActive = isActive; }
+
+private:
+    Pause adPause_;
 };
 
 }  // namespace game

@@ -154,6 +154,8 @@ private:
     // In the order of RewardType.
     std::array<TutorialPanel, 4> boostPanels_;
     Handle<Object> rewardedBlackScreen_;
+    // Held from the boost button's lesson until the button is used.
+    Pause boostButtonPause_;
     Handle<Object> tutorialPanel_, appearPos_, dissapearPos_;
     Handle<Text> txt_tutorialText_;
     Handle<Image> img_tutorialIcon_;

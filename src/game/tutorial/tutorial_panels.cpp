@@ -107,14 +107,16 @@ Sequence TutorialManager::ShowBagPanel() {
     isTutorialActive = true;
     SetSoulBagFull(true);
     SetPlayerHeld(true);
-    Time::SetScale(0);
+    // Each frozen panel holds a pause of its own, which ends with the panel's sequence however that ends.
+    Pause pause;
+    pause.Hold();
     Town::instance->CheckUpdateAvailable(false);
     soulBagPanel_.Show().SetUnscaled();
     co_await RealSeconds(kGrowSeconds + kReadSeconds);
 
     soulBagPanel_.Hide();
     isTutorialActive = false;
-    Time::SetScale(1);
+    pause.Release();
     SellSoulPhase1(false);
     co_await RealSeconds(kSecondsHeldAfterward);
     SetPlayerHeld(false);
@@ -132,7 +134,8 @@ Sequence TutorialManager::ShowBoostPanel(RewardType type, Callback onComplete) {
     rewardedTutorialActive = isTutorialActive = true;
     tutorialRewardType = type;
     SetPlayerHeld(true);
-    Time::SetScale(0);
+    Pause pause;
+    pause.Hold();
     card.Show().SetUnscaled();
     co_await RealSeconds(kGrowSeconds);
 
@@ -147,7 +150,7 @@ Sequence TutorialManager::ShowBoostPanel(RewardType type, Callback onComplete) {
     SetPlayerHeld(false);
     if (!wasTapped) co_await RealSeconds(kSecondsAfterPanel);
     isTutorialActive = false;
-    Time::SetScale(1);
+    pause.Release();
     onComplete();
 }
 
@@ -160,7 +163,7 @@ void TutorialManager::RewardedTutorial2(RewardButton& rewardButton, Callback onC
         return onComplete();
     }
 
-    Time::SetScale(0);
+    boostButtonPause_.Hold();
     SetJoystickActive(false);
     rewardedBlackScreen_->SetActive(true);
     rewardButton.btn_freeUse->interactable = true;
@@ -171,7 +174,7 @@ void TutorialManager::RewardedTutorial2(RewardButton& rewardButton, Callback onC
         SetJoystickActive(true);
         rewardedBlackScreen_->SetActive(false);
         hand->GetObject().SetActive(false);
-        Time::SetScale(1);
+        boostButtonPause_.Release();
         onComplete();
     });
 }

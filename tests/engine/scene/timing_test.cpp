@@ -32,6 +32,28 @@ TEST_F(Sequences, OnlyGameTimeAndPhysicsStandStillWhilePaused) {
     EXPECT_EQ(standStill, 2);
 }
 
+TEST_F(Sequences, TimeRunsOnlyOnceEveryPauseIsLetGo) {
+    const float start = Time::Now();
+    std::optional<Pause> page(std::in_place), ad(std::in_place);
+    page->Hold();
+    ad->Hold();
+    ad->Hold();
+    page->Release();
+    page->Release();
+    Step(10);
+    EXPECT_EQ(Time::Scale(), 0) << "letting go twice frees nobody else's pause";
+    ad->Release();
+    EXPECT_FALSE(Time::IsPaused()) << "one release lets go of a pause held twice";
+
+    page->Hold();
+    ad->Hold();
+    page.reset();
+    ad.reset();
+    Step(6);
+    EXPECT_NEAR(Time::Now() - start, 0.1, 1e-4) << "a pause ends with its holder";
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(Sequences, RunAtOnceUpToTheirFirstWait) {
     Probe& owner = MakeProbe("A");
     int count = 0;

@@ -32,7 +32,7 @@ protected:
     }
 
     void ShowRewarded(const std::string& name = "") {
-        Time::SetScale(0);
+        SDKWrapper::PauseForAd(true);
         SDKWrapper::ShowRewarded("place", Note(name + "finished"), Note(name + "skipped"), Note(name + "failed"));
     }
 

@@ -49,7 +49,7 @@ SavedFlag VendorHasCome() {
 }
 
 void SetPausedForAd(bool isPaused) {
-    Time::SetScale(isPaused ? 0 : 1);
+    SDKWrapper::PauseForAd(isPaused);
     Audio::SetListenerVolume(isPaused ? 0 : 1);
 }
 

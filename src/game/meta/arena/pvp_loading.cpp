@@ -40,7 +40,6 @@ void StartFight() {
     UIManagerBase::Instance->GetObject().SetActive(true);
     UIManagerBase::Instance->uiGamePlay->GetObject().SetActive(true);
     UIPVPNameArea::instance->Init();
-    Time::SetScale(1);
     GamePlayManager::Instance->OnGameStart.Raise();
     PVPSkillDisplayer::instance->SetVendorRewards(PVPData::PlayerSkills);
     PlayOnce("countdown_go");
@@ -117,7 +116,6 @@ void PVPLoading::CreationStep() {
 
 void PVPLoading::FirstFrameStep() {
     UIManagerBase::Instance->GetObject().SetActive(false);
-    Time::SetScale(1);
     CoroutineManager::instance->BeginCoroutine(Open(this));
 }
 

@@ -84,7 +84,7 @@ void UITaskController::Open() {
     background->SetActive(true);
     player->playerJoystick->SetActive(false);
     ShowPanel();
-    Time::SetScale(0);
+    pause_.Hold();
 }
 
 void UITaskController::ShowPanel() {
@@ -111,7 +111,7 @@ void UITaskController::ShowTab(bool isDaily) const {
 void UITaskController::Close() {
     PlayOnce(TaskClose);
     isOpen = false;
-    Time::SetScale(1);
+    pause_.Release();
     panel_task->SetActive(false);
     background->SetActive(false);
     if (Player::Instance) Player::Instance->playerJoystick->SetActive(true);

@@ -51,6 +51,9 @@ protected:
 
 private:
     void ShowTab(bool isDaily) const;
+
+    // Held while the window is open in a level.
+    Pause pause_;
 };
 
 class UIMetaTaskController : public UITaskController {
