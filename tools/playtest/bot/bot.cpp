@@ -6,11 +6,9 @@
 #include "engine/ui/widgets.h"
 #include "game/combat/characters/player/player.h"
 #include "game/foundation/game_play_manager.h"
-#include "game/interface/settings_ui.h"
 #include "game/interface/ui_revive.h"
 #include "game/meta/arena/ui_leader_board_manager.h"
 #include "game/meta/arena/ui_meta_pvp.h"
-#include "game/meta/goals/ui_task_controller.h"
 #include "game/meta/map/meta_island_manager.h"
 #include "game/meta/map/meta_map_controls.h"
 #include "game/meta/map/start_buttons_controller.h"
@@ -43,7 +41,7 @@ std::string Bot::Intent() const {
 
 void Bot::Decide() {
     // An ad, or a page that somebody else has opened, lies over everything else.
-    if (fingers_.Tap("CloseAd") || (Time::Scale() == 0 && fingers_.Tap("Close")) || ClosePausingPage()) return;
+    if (Time::Scale() == 0 && CloseTopPage()) return;
     if (PassStartUp() || FollowHand() || AnswerPage() || shopper_.UsePanel()) return fingers_.Rest();
     if (CurrentSceneName() == "MetaScene") return UseMap();
     if (!Player::Instance || !GamePlayManager::Instance->isGameStart || Time::Scale() == 0) return fingers_.Rest();
@@ -51,14 +49,14 @@ void Bot::Decide() {
     adventurer_->Act();
 }
 
-// The task and settings pages pause the level, but an ad that ends while one is open starts the clock again behind it:
-// the hero still cannot move, nor a page under it be used, until it is closed.
-bool Bot::ClosePausingPage() {
-    if (CurrentSceneName() != "GameScene") return false;
-    const UITaskController* tasks = UITaskController::instance;
-    if (tasks && tasks->isOpen && fingers_.Tap(tasks->btn_exit)) return true;
-    const SettingsUI* settings = FindInScene<SettingsUI>();
-    return settings && fingers_.Tap(settings->closeButton);
+// Every page and ad card that can be closed has a close control of that name. The one in front goes first: a page
+// opened from another covers the other's.
+bool Bot::CloseTopPage() {
+    const std::vector<ShownElement> shown = ListShownElements();
+    const auto top = std::ranges::find_if(shown.rbegin(), shown.rend(), [](const ShownElement& element) {
+        return element.isUsable && element.object->Name().starts_with("Close");
+    });
+    return top != shown.rend() && fingers_.Tap(top->object->GetComponent<Control>());
 }
 
 bool Bot::PassStartUp() {
@@ -124,7 +122,7 @@ void Bot::UseMap() {
     fingers_.Rest();
     if (VisitArena() || PickIsland()) return;
     const auto* start = FindInScene<StartButtonsController>();
-    if (!start || !fingers_.Tap(start->btn_start)) fingers_.Tap("Close");
+    if (!start || !fingers_.Tap(start->btn_start)) CloseTopPage();
 }
 
 }  // namespace playtest

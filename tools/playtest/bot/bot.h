@@ -20,7 +20,8 @@ public:
 
 private:
     void Decide();
-    bool ClosePausingPage();
+    // Taps the close control of whatever lies on top, when anything that can be closed does.
+    bool CloseTopPage();
     bool PassStartUp();
     bool FollowHand();
     bool AnswerPage();
