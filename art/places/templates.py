@@ -9,6 +9,8 @@ GOLD_PRIZE = 100
 AREA_HEIGHT = 12
 GATE_SETBACK = 6  # beyond the town's area, so that nobody is caught behind the gate when it appears
 ROOTS = {"level": "Map", "tutorial": "TutorialMap", "bonus": "BonusMap", "arena": "ArenaMap"}
+# The loop that a land's town and rooms play; the arena scene has its own. The bonus dungeon's hoard borrows it.
+MUSIC = {"hoard": "arena"}
 
 
 def template_path(name, kind):
@@ -45,6 +47,9 @@ def map_template(layout, colors):
                                          "firstTutorialArrow": "FirstArrows", "secondTutorialArrow": "SecondArrows"}
     if layout.kind == "bonus":
         children.append(_object("LuckyWheel", "LuckyWheel", plane.step(layout.rooms[-1].centre, (0, 1), 6)))
+    if layout.kind != "arena":
+        land = layout.entry["land"]
+        children.append(_object("Music", components={"SoundHolder": {"soundData": f"Sounds#music_{MUSIC.get(land, land)}"}}))
     return _object(layout.name, ROOTS[layout.kind], components=components, children=children)
 
 

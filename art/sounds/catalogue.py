@@ -2,21 +2,21 @@
 
 import functools
 import io
-import math
 import random
 import struct
 import wave
-from itertools import accumulate
 
 from kit.registry import declare
 
+from .measures import loudness
 from .synth import RATE, Signal
 
 # Loudness in decibels below full scale. The more often a sound is heard, the quieter it is.
 FAINT, SOFT, NORMAL, LOUD = -30, -24, -19, -15
+# Music, more than ten decibels under the hits, coins and souls, so that a fight stays readable by ear.
+MUSIC = -31
 
 _CEILING = 0.8
-_LOUDNESS_WINDOW = RATE // 10
 _FADE_IN, _FADE_OUT = RATE // 2000, RATE // 100
 
 
@@ -47,11 +47,8 @@ def _one_shot(compose, seed, level):
 
 
 def _levelled(signal, level):
-    """Scaled so that its loudest tenth of a second has `level`; deep bass, which is barely heard, counts for less."""
-    squares = [sample * sample for sample in signal.high_pass(150).samples] + [0.0] * _LOUDNESS_WINDOW
-    energy = list(accumulate(squares, initial=0.0))
-    loudest = max(after - before for before, after in zip(energy, energy[_LOUDNESS_WINDOW:]))
-    gain = 10 ** (level / 20) / math.sqrt(loudest / _LOUDNESS_WINDOW)
+    """Scaled so that its loudest tenth of a second has `level`."""
+    gain = 10 ** ((level - loudness(signal)) / 20)
     return signal * min(gain, _CEILING / signal.peak())
 
 

@@ -124,6 +124,12 @@ void Audio::SetPlayOnceGate(bool (*isAllowed)()) {
     playOnceGate = isAllowed;
 }
 
+std::vector<const AudioClip*> Audio::Playing() {
+    std::vector<const AudioClip*> clips;
+    for (const auto& voice : voices) clips.push_back(voice->clip);
+    return clips;
+}
+
 void Audio::OpenDevice() {
     if (!mixer) mixer = Mixer::Open();
     if (!mixer) LogInfo("No sound device: the game runs silent");

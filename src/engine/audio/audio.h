@@ -79,6 +79,8 @@ public:
     static void PlayOnce(Sound sound, float volume = 1, float pitch = 1);
     // Asked before each PlayOnce, so that the game's sound setting holds for the engine's widgets as well.
     static void SetPlayOnceGate(bool (*isAllowed)());
+    // The clips of all that plays or waits to, in the order they were started.
+    static std::vector<const AudioClip*> Playing();
 
     // For the application and the frame function. Without a device everything runs silent.
     static void OpenDevice();

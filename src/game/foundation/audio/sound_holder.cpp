@@ -3,6 +3,7 @@
 #include "game/foundation/audio/audio_source_pooling.h"
 #include "game/foundation/audio/sound_manager.h"
 #include "game/foundation/object_pooling_manager.h"
+#include "game/foundation/saves/data_manager.h"
 
 namespace game {
 namespace {
@@ -34,7 +35,17 @@ void SoundHolder::Describe(Fields& fields) {
 void SoundHolder::FirstFrameStep() {
     if (!soundData) return;
     intervalGroupIndex = GroupOf(soundData);
-    if (soundData->PlayOnAwake) PlaySound();
+    if (!soundData->PlayOnAwake) return;
+    PlaySound();
+    // Ambience that plays by itself, such as a scene's music, comes back when sound is switched on again.
+    if (soundData->IsLoop) {
+        isAmbience_ = true;
+        DataManager::OnSoundOptionChanged.Subscribe(this, &SoundHolder::Resume);
+    }
+}
+
+void SoundHolder::Resume(bool isSoundOn) {
+    if (isSoundOn && isAmbience_ && IsEnabled() && GetObject().IsShown()) PlaySound();
 }
 
 // A loop would otherwise go on for the rest of the scene, with nobody left to stop it.
@@ -59,10 +70,12 @@ bool SoundHolder::IsPlaying() const {
 }
 
 void SoundHolder::StopSound() {
+    isAmbience_ = false;
     if (soundData && IsPlaying()) source_->Stop();
 }
 
 void SoundHolder::FadeOutStopSound() {
+    isAmbience_ = false;
     if (!soundData || !IsPlaying() || !soundData->clip.Contains(source_->Clip())) return;
     AudioSource* source = source_;
     tween::Kill(*source);

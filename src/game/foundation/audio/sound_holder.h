@@ -1,5 +1,6 @@
 // Plays one sound for its object, on a source borrowed from the scene's pool:
-// `"SoundHolder": {"soundData": "Sounds#sword_hit"}`. In a scene without a SoundManager it is silent.
+// `"SoundHolder": {"soundData": "Sounds#sword_hit"}`. In a scene without a SoundManager it is silent. A loop that plays
+// on awake, such as the music, starts again when the player switches sound back on.
 #pragma once
 
 #include "game/prelude.h"
@@ -33,8 +34,12 @@ public:
     int intervalGroupIndex = -1;
 
 private:
+    void Resume(bool isSoundOn);
+
     Handle<AudioSource> source_;
     int loan_ = 0;
+    // Played on awake and looping, and not stopped since.
+    bool isAmbience_ = false;
 };
 
 // Plays a sound once, without a holder, heeding its interval group. Null is harmless.
