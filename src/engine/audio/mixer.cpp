@@ -13,6 +13,9 @@ namespace engine {
 namespace {
 
 constexpr int kChannelCount = 48;
+// A clip at least this long, such as a scene's music, gives its samples back once no channel plays it; shorter ones
+// are kept for the whole run, as they are heard again and again.
+constexpr float kLongClipSeconds = 10;
 
 bool IsSounding(Mixer::Channel channel) {
     ALint state = 0;
@@ -52,6 +55,7 @@ std::optional<Mixer::Channel> Mixer::Start(const AudioClip& clip, float volume, 
     released_.erase(free);
 
     alSourcei(channel, AL_BUFFER, ALint(BufferOf(clip)));
+    clips_[channel] = &clip;
     Adjust(channel, volume, pitch, loop);
     alSourcePlay(channel);
     return channel;
@@ -69,6 +73,18 @@ void Mixer::Stop(Channel channel) {
 
 void Mixer::Release(Channel channel) {
     released_.push_back(channel);
+    const AudioClip* clip = std::exchange(clips_[channel], nullptr);
+    if (!clip || clip->seconds < kLongClipSeconds) return;
+    // A buffer can only be deleted once no source holds it.
+    alSourceStop(channel);
+    alSourcei(channel, AL_BUFFER, 0);
+    if (std::ranges::count(clips_, clip, &decltype(clips_)::value_type::second) > 0) return;
+    alDeleteBuffers(1, &buffers_[clip]);
+    buffers_.erase(clip);
+}
+
+size_t Mixer::BufferCount() const {
+    return buffers_.size();
 }
 
 void Mixer::SetVolume(float volume) {

@@ -31,6 +31,8 @@ public:
     void Stop(Channel channel);
     // Gives the channel back, to be used again once its clip has rung out.
     void Release(Channel channel);
+    // The clips whose samples the device holds.
+    size_t BufferCount() const;
 
     void SetVolume(float volume);
     void SetSuspended(bool isSuspended);
@@ -43,6 +45,8 @@ private:
     std::vector<Channel> channels_;
     std::vector<Channel> released_;
     std::unordered_map<const AudioClip*, unsigned> buffers_;
+    // What each channel was last started with, until it is released.
+    std::unordered_map<Channel, const AudioClip*> clips_;
 };
 
 }  // namespace engine

@@ -10,6 +10,8 @@ namespace engine {
 namespace {
 
 constexpr int kBytesPerSample = 2;
+// Enough for the chunks before the samples of any file that the art tool writes.
+constexpr size_t kHeadBytes = 4096;
 
 uint32_t LittleEndian(std::string_view bytes) {
     uint32_t value = 0;
@@ -17,15 +19,17 @@ uint32_t LittleEndian(std::string_view bytes) {
     return value;
 }
 
-// Fills in the clip from the chunks of a WAV file; false unless it holds 16-bit mono or stereo samples.
-bool ReadWave(std::string_view file, AudioClip& clip) {
+// Fills in the clip from the chunks of a WAV file of `size` bytes that begins with `head`; false unless it holds
+// 16-bit mono or stereo samples, and when the head ends before the samples begin.
+bool ReadWave(std::string_view head, size_t size, AudioClip& clip) {
     constexpr size_t kFileHeader = 12, kChunkHeader = 8, kFormatSize = 16;
-    if (file.size() < kFileHeader || !file.starts_with("RIFF") || file.substr(8, 4) != "WAVE") return false;
+    if (head.size() < kFileHeader || !head.starts_with("RIFF") || head.substr(8, 4) != "WAVE") return false;
 
     bool isPlayable = false;
-    for (size_t at = kFileHeader; at + kChunkHeader <= file.size();) {
-        const std::string_view id = file.substr(at, 4);
-        const std::string_view body = file.substr(at + kChunkHeader, LittleEndian(file.substr(at + 4, 4)));
+    for (size_t at = kFileHeader; at + kChunkHeader <= head.size();) {
+        const std::string_view id = head.substr(at, 4);
+        const size_t declared = LittleEndian(head.substr(at + 4, 4));
+        const std::string_view body = head.substr(at + kChunkHeader, declared);
         if (id == "fmt " && body.size() >= kFormatSize) {
             clip.channels = int(LittleEndian(body.substr(2, 2)));
             clip.sampleRate = int(LittleEndian(body.substr(4, 4)));
@@ -33,15 +37,23 @@ bool ReadWave(std::string_view file, AudioClip& clip) {
                          (clip.channels == 1 || clip.channels == 2) && clip.sampleRate > 0;
         } else if (id == "data" && isPlayable) {
             const size_t frameSize = size_t(kBytesPerSample) * clip.channels;
-            const size_t frames = body.size() / frameSize;
+            const size_t frames = std::min(declared, size - (at + kChunkHeader)) / frameSize;
             clip.dataOffset = at + kChunkHeader;
             clip.dataSize = frames * frameSize;
             clip.seconds = float(frames) / float(clip.sampleRate);
             return frames > 0;
         }
-        at += kChunkHeader + body.size() + body.size() % 2;
+        at += kChunkHeader + declared + declared % 2;
     }
     return false;
+}
+
+// What a clip is, from the start of its file alone when that says enough: music is megabytes long.
+bool ReadClip(AudioClip& clip, const ContentFileStart& start) {
+    if (ReadWave(start.bytes, start.size, clip)) return true;
+    if (start.bytes.size() == start.size) return false;
+    const std::optional<std::string> file = ReadContentFile("sounds/" + clip.name + ".wav");
+    return file && ReadWave(*file, file->size(), clip);
 }
 
 std::span<const AudioClip> VariantsOf(std::string_view name) {
@@ -51,9 +63,9 @@ std::span<const AudioClip> VariantsOf(std::string_view name) {
     std::vector<AudioClip>& variants = sounds[std::string(name)];
     for (int number = 1;; ++number) {
         AudioClip clip{number == 1 ? std::string(name) : fmt::format("{}.{}", name, number)};
-        const std::optional<std::string> file = ReadContentFile("sounds/" + clip.name + ".wav");
-        if (!file) return variants;
-        if (ReadWave(*file, clip)) {
+        const std::optional<ContentFileStart> start = ReadContentFileStart("sounds/" + clip.name + ".wav", kHeadBytes);
+        if (!start) return variants;
+        if (ReadClip(clip, *start)) {
             variants.push_back(std::move(clip));
         } else {
             LogError("sounds/{}.wav: expected 16-bit mono or stereo samples", clip.name);

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "engine/core/log.h"
 
@@ -24,12 +23,15 @@ std::vector<fs::path>& Folders() {
     return folders;
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
+// Read in one piece, as a stream that grows would hold the file two or three times over while it grows.
+std::optional<std::string> ReadFile(const std::string& path, size_t most = std::string::npos) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    std::string bytes(std::min(size_t(file.tellg()), most), '\0');
+    file.seekg(0);
+    file.read(bytes.data(), std::streamsize(bytes.size()));
+    bytes.resize(size_t(file.gcount()));
+    return bytes;
 }
 
 }  // namespace
@@ -62,6 +64,18 @@ bool ContentExists(std::string_view path) {
 std::optional<std::string> ReadContentFile(std::string_view path) {
     if (const auto madeUp = madeUpFiles.find(path); madeUp != madeUpFiles.end()) return madeUp->second;
     return ReadFile(FindContentFile(path).value_or(""));
+}
+
+std::optional<ContentFileStart> ReadContentFileStart(std::string_view path, size_t bytes) {
+    if (const auto madeUp = madeUpFiles.find(path); madeUp != madeUpFiles.end()) {
+        return ContentFileStart{madeUp->second.substr(0, bytes), madeUp->second.size()};
+    }
+    const std::optional<std::string> file = FindContentFile(path);
+    std::error_code error;
+    const uintmax_t size = file ? fs::file_size(*file, error) : 0;
+    std::optional<std::string> start = file && !error ? ReadFile(*file, bytes) : std::nullopt;
+    if (!start) return std::nullopt;
+    return ContentFileStart{std::move(*start), size_t(size)};
 }
 
 std::vector<std::string> ListContent(std::string_view folder, std::string_view ending) {

@@ -20,6 +20,12 @@ void SetContentText(std::string path, std::string text);
 std::optional<std::string> FindContentFile(std::string_view path);
 bool ContentExists(std::string_view path);
 std::optional<std::string> ReadContentFile(std::string_view path);
+// The first `bytes` of a file and the size of the whole, for one whose header says what it holds.
+struct ContentFileStart {
+    std::string bytes;
+    size_t size = 0;
+};
+std::optional<ContentFileStart> ReadContentFileStart(std::string_view path, size_t bytes);
 // The sorted names of all files below `folder` that end in `ending`, with neither the folder nor the ending.
 std::vector<std::string> ListContent(std::string_view folder, std::string_view ending);
 
