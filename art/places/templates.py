@@ -49,7 +49,8 @@ def map_template(layout, colors):
         children.append(_object("LuckyWheel", "LuckyWheel", plane.step(layout.rooms[-1].centre, (0, 1), 6)))
     if layout.kind != "arena":
         land = layout.entry["land"]
-        children.append(_object("Music", components={"SoundHolder": {"soundData": f"Sounds#music_{MUSIC.get(land, land)}"}}))
+        music = {"SoundHolder": {"soundData": f"Sounds#music_{MUSIC.get(land, land)}"}}
+        children.append(_object("Music", components=music))
     return _object(layout.name, ROOTS[layout.kind], components=components, children=children)
 
 
