@@ -3,7 +3,7 @@
 
 From the top: the waveform, scaled to its peak; the spectrogram (0 to 8 kHz, low at the bottom; 60 dB from the peak
 down to black); the loudness of each tenth of a second
-against the loop's target (the green line) and the loudest common effect (the red one), 0 to -60 dB; and the last and
+against the loop's target (the green line) and the quietest of the common effects (the red one), 0 to -60 dB; and the last and
 first 15 ms magnified either side of the join (the white line), which a seamless loop crosses without a step.
 """
 
@@ -29,7 +29,7 @@ FRAME = 1024
 TOP_HERTZ = 8000
 FLOOR_DB = -60
 SEAM_SECONDS = 0.015
-# The sounds that the music must sit under.
+# The sounds that the music must sit well under, each of them.
 EFFECTS = ("sword_hit", "enemy_hit", "coin", "soul_collect")
 
 
@@ -141,13 +141,13 @@ def main():
     paths = sorted(options.sounds.glob(f"{options.pattern}.wav"))
     if not paths:
         sys.exit(f"no {options.pattern}.wav in {options.sounds}")
-    effect = max(measures.loudness(measures.read_wav(options.sounds / f"{name}.wav")) for name in EFFECTS)
+    effect = min(measures.loudness(measures.read_wav(options.sounds / f"{name}.wav")) for name in EFFECTS)
     options.out.mkdir(parents=True, exist_ok=True)
     with multiprocessing.Pool(3) as pool:
         for path, (picture, figures) in zip(paths, pool.starmap(sheet, [(path, effect) for path in paths])):
             (options.out / f"{path.stem}.png").write_bytes(picture)
             print(figures)
-    print(f"the loudest common effect: {effect:.1f} dB")
+    print(f"the quietest of the common effects: {effect:.1f} dB")
 
 
 if __name__ == "__main__":

@@ -13,8 +13,8 @@ from .synth import RATE, Signal
 
 # Loudness in decibels below full scale. The more often a sound is heard, the quieter it is.
 FAINT, SOFT, NORMAL, LOUD = -30, -24, -19, -15
-# Music, more than ten decibels under the hits, coins and souls, so that a fight stays readable by ear.
-MUSIC = -31
+# Music, more than ten decibels under each of the hits, coins and souls, so that a fight stays readable by ear.
+MUSIC = -35
 
 _CEILING = 0.8
 _FADE_IN, _FADE_OUT = RATE // 2000, RATE // 100

@@ -9,11 +9,11 @@ ART = Path(__file__).resolve().parents[2] / "art"
 sys.path.insert(0, str(ART))
 
 from sounds import measures  # noqa: E402
-from sounds.music import PIECES  # noqa: E402
 from sounds.synth import RATE, Signal  # noqa: E402
 
 SOUNDS = Path(sys.argv.pop(1)) if len(sys.argv) > 1 else ART.parent / "build/assets/sounds"
 COMMON_EFFECTS = ("sword_hit", "enemy_hit", "coin", "soul_collect")
+LOOPS = ("title", "map", "arena", "meadow", "swamp", "desert", "snow", "volcano", "crypt")
 
 
 def sine(seconds, hertz):
@@ -36,8 +36,9 @@ class Measures(unittest.TestCase):
 
 class Loops(unittest.TestCase):
     def test_each_loop_is_long_clean_and_under_the_effects(self):
-        effects = max(measures.loudness(measures.read_wav(SOUNDS / f"{name}.wav")) for name in COMMON_EFFECTS)
-        for name in PIECES:
+        # The quietest of them, as the music must sit under each.
+        effects = min(measures.loudness(measures.read_wav(SOUNDS / f"{name}.wav")) for name in COMMON_EFFECTS)
+        for name in LOOPS:
             with self.subTest(name):
                 signal = measures.read_wav(SOUNDS / f"music_{name}.wav")
                 self.assertTrue(40 <= len(signal) / RATE <= 90, f"{len(signal) / RATE:.1f} s")

@@ -9,8 +9,8 @@ with `x`, soft ones with `o`. Whatever rings past the end of the piece sounds at
 import random
 from dataclasses import dataclass, field
 
-from .instruments import pitch
-from .synth import RATE, Signal
+from ..instruments import pitch
+from ..synth import RATE, Signal
 
 SCALES = {
     "major": (0, 2, 4, 5, 7, 9, 11),
