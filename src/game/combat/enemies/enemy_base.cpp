@@ -3,6 +3,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/model.h"
+#include "engine/render/model_data.h"
 #include "game/combat/characters/attack_system_base.h"
 #include "game/combat/characters/health_system_base.h"
 #include "game/combat/characters/movement_system_base.h"
@@ -29,6 +30,10 @@ bool IsWellInView(const Camera& camera, Vec3 position) {
            std::max(point.x, point.y) <= 1 - kScreenMargin;
 }
 
+bool HasTintedParts(const Model& model) {
+    return model.model && std::ranges::any_of(model.model.Data().mesh.vertices, &Mesh::Vertex::isTinted);
+}
+
 }  // namespace
 
 void EnemyBase::Describe(Fields& fields) {
@@ -38,9 +43,11 @@ void EnemyBase::Describe(Fields& fields) {
 
 void EnemyBase::CreationStep() {
     BindSystems();
+    // Only a model with tinted parts takes the land's colour: on any other a tint would still cost a pass over its
+    // vertices in every frame.
     if (const Mansion* mansion = Mansion::instance) {
         for (const Handle<Model>& model : GetComponentsInChildren<Model>(true)) {
-            model->tint = mansion->levelMaterial.creatures;
+            if (HasTintedParts(*model)) model->tint = mansion->levelMaterial.creatures;
         }
     }
 }
