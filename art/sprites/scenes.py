@@ -68,10 +68,11 @@ def cloud(p, x, y, scale, shade="#cfe2ff"):
                "84 -50 118 -34 116 -6 160 -12 166 30 132 30Z", vertical(-70, 30, WHITE, WHITE, shade))
 
 
-def cloud_bank(p, y, top, bottom, seed):
+def cloud_bank(p, y, top, bottom, seed, reach=0):
+    """Across the painting, and `reach` beyond each side of it."""
     chance = random.Random(seed)
-    outline, x, level = f"M-60 1920V{y}", -60, y
-    while x < 1080:
+    outline, x, level = f"M{-60 - reach} 1920V{y}", -60 - reach, y
+    while x < 1080 + reach:
         width, after = chance.uniform(110, 230), y + chance.uniform(-45, 45)
         outline += f"C{x} {level - width * 0.55} {x + width} {after - width * 0.55} {x + width} {after}"
         x, level = x + width, after
@@ -153,8 +154,8 @@ def hero(p):
     p.part("M4 -124C16 -160 -20 -178 -52 -146 -36 -148 -24 -142 -20 -134Q-10 -138 4 -124Z", RED)
 
 
-def sky(p):
-    p.fill(box(0, 0, 1080, 1920), vertical(0, 1920, "#2350cc", "#3d9bf5", "#8fdcff", "#ffeec4", "#ffc4b0"))
+def sky(p, reach=0):
+    p.fill(box(-reach, 0, 1080 + reach, 1920), vertical(0, 1920, "#2350cc", "#3d9bf5", "#8fdcff", "#ffeec4", "#ffc4b0"))
     sunburst(p, 600, 1040, 1200, WHITE, 0.4)
     p.glow(600, 1040, 520, "#fffbe0", 0.9)
     for x, y, scale in ((90, 190, 1.4), (1000, 110, 1.1), (980, 680, 1.2), (60, 620, 0.7), (420, 770, 0.55)):
@@ -162,19 +163,32 @@ def sky(p):
 
 
 @sprite("ui/backdrop_sky", 1080, 1920)
-def skyscape(p):
-    sky(p)
+def skyscape(p, reach=0):
+    sky(p, reach)
     island(p, 570, 740, 0.36, distance=0.6, trees=((-40, 0, 1.3), (50, 4, 1)))
     island(p, 190, 800, 0.8, "#eaf6ff", 0.25, peaks, ((-120, 10, 0.7),))
     island(p, 150, 1150, 0.62, "#8a6474", 0.2, volcano)
-    cloud_bank(p, 1480, "#fff6ec", "#f3c6dc", 1)
+    cloud_bank(p, 1480, "#fff6ec", "#f3c6dc", 1, reach)
     island(p, 870, 1030, 1.15, GREEN, 0.08, castle, ((-112, 4, 0.8), (116, 8, 0.9), (88, 24, 0.6)), waterfall=True)
-    cloud_bank(p, 1660, WHITE, "#d3c0f2", 5)
+    cloud_bank(p, 1660, WHITE, "#d3c0f2", 5, reach)
 
 
-@sprite("ui/cover", 1080, 1920)
+# The title's painting is wider than the reference, so that a wider screen shows more sky at its sides instead of
+# cutting the hero's island off at the bottom; a 9:16 one shows the middle 1080.
+_COVER_REACH = 180
+
+
+@sprite("ui/cover", 1080 + 2 * _COVER_REACH, 1920)
 def cover(p):
-    skyscape(p)
+    with p.at(_COVER_REACH, 0, pivot=(0, 0)):
+        _cover(p)
+
+
+def _cover(p):
+    reach = _COVER_REACH
+    skyscape(p, reach)
+    for x, y, scale in ((-120, 380, 0.8), (1200, 300, 0.9), (-90, 1010, 0.6), (1190, 1300, 0.7)):
+        cloud(p, x, y, scale)
     island(p, 470, 1470, 2.25, trees=((-122, -2, 0.95), (-92, -16, 0.7), (128, 2, 0.6)))
     chance = random.Random(3)
     for _ in range(22):
@@ -189,9 +203,12 @@ def cover(p):
     with p.at(480, 1490, 2.7, pivot=(0, 0)):
         hero(p)
     twinkle(p, 700, 898, 40)
-    cloud_bank(p, 1860, WHITE, "#b9aef0", 9)
+    cloud_bank(p, 1860, WHITE, "#b9aef0", 9, reach)
     for _ in range(16):
         p.fill(sparkle(chance.uniform(40, 1040), chance.uniform(60, 1300), chance.uniform(7, 16)), WHITE, 0.8)
+    for _ in range(6):
+        x = chance.choice((chance.uniform(-reach + 30, -10), chance.uniform(1090, 1080 + reach - 30)))
+        p.fill(sparkle(x, chance.uniform(60, 1300), chance.uniform(7, 16)), WHITE, 0.8)
 
 
 @sprite("ui/backdrop_arena", 1080, 1920)

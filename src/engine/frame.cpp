@@ -15,6 +15,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/storage/saved_values.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/labels.h"
 
 namespace engine {
 
@@ -43,6 +44,7 @@ void RunFrame() {
     BoneAttachment::UpdateAll();
 
     Runtime::RunLateSteps();
+    SettleWorldLabels();
     ResumeEndOfFrameWaits();
     Trail::UpdateAll();
     ParticleSystem::UpdateAll();

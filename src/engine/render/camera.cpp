@@ -7,20 +7,35 @@ namespace engine {
 
 REGISTER_COMPONENT(Camera);
 
+namespace {
+
+// How much more the picture shows on this screen than on one as wide of the reference's shape.
+float Growth(float coveredTop) {
+    const float height = Screen::Height() / Screen::UnitScale(), width = Screen::Width() / Screen::UnitScale();
+    return std::max(1.f, std::min((height + coveredTop) / height, width / Screen::kReference.x));
+}
+
+}  // namespace
+
 void Camera::Describe(Fields& fields) {
-    BIND_FIELDS(fields, fieldOfView, nearDistance, farDistance);
+    BIND_FIELDS(fields, fieldOfView, coveredTop, nearDistance, farDistance);
 }
 
 Vec2 Camera::HalfExtent() const {
     const float perPixel = std::tan(fieldOfView / 2 * kDegToRad) / (Screen::kReference.y * Screen::UnitScale());
-    return Vec2{Screen::Width(), Screen::Height()} * perPixel;
+    return Vec2{Screen::Width(), Screen::Height()} * perPixel * Growth(coveredTop);
+}
+
+float Camera::Lift() const {
+    const float growth = Growth(coveredTop);
+    return (growth - 1) / growth;
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
     constexpr float kLeastDepth = 1e-4f;
     const Vec3 local = Rotation().Inverse() * (world - Position());
     const Vec2 half = HalfExtent() * (std::abs(local.z) < kLeastDepth ? kLeastDepth : local.z);
-    return {(local.x / half.x + 1) / 2, (local.y / half.y + 1) / 2, local.z};
+    return {(local.x / half.x + 1) / 2, (local.y / half.y - Lift() + 1) / 2, local.z};
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
@@ -29,7 +44,8 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
     const Vec2 half = HalfExtent();
-    return Position() + Rotation() * Vec3{(viewport.x * 2 - 1) * half.x, (viewport.y * 2 - 1) * half.y, 1} * viewport.z;
+    return Position() +
+           Rotation() * Vec3{(viewport.x * 2 - 1) * half.x, (viewport.y * 2 - 1 + Lift()) * half.y, 1} * viewport.z;
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
@@ -43,11 +59,13 @@ Vec3 Camera::ScreenPointToDirection(Vec2 screen) const {
 bool Camera::IsInView(Vec3 centre, float radius) const {
     const Vec3 local = Rotation().Inverse() * (centre - Position());
     const Vec2 half = HalfExtent();
+    // Whether the ball reaches the near side of the plane through the camera whose slope against the axis is given.
     const auto isWithin = [&](float side, float slope) {
-        return std::abs(side) - slope * local.z <= radius * std::sqrt(1 + slope * slope);
+        return side - slope * local.z <= radius * std::sqrt(1 + slope * slope);
     };
+    const float lift = Lift() * half.y;
     return local.z + radius >= nearDistance && local.z - radius <= farDistance && isWithin(local.x, half.x) &&
-           isWithin(local.y, half.y);
+           isWithin(-local.x, half.x) && isWithin(local.y, half.y + lift) && isWithin(-local.y, half.y - lift);
 }
 
 Mat4 Camera::ViewProjection() const {
@@ -61,7 +79,7 @@ Mat4 Camera::ViewProjection() const {
         matrix[12 + row] = offset - Dot(axis, Position());
     };
     setRow(0, GetObject().Right() / half.x, 0);
-    setRow(1, GetObject().Up() / half.y, 0);
+    setRow(1, GetObject().Up() / half.y - Forward() * Lift(), 0);
     setRow(2, Forward() * ((farDistance + nearDistance) / depth), -2 * farDistance * nearDistance / depth);
     setRow(3, Forward(), 0);
     return matrix;

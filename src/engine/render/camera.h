@@ -28,12 +28,18 @@ public:
 
     // Degrees from bottom to top on a 9:16 screen. As with the interface, other shapes show more, never less.
     float fieldOfView = 50;
+    // Interface units at the top of the screen that an interface covers. A screen with width to spare, such as 3:4,
+    // gives the picture up to that much more height, all of it above, so that the rest of the screen frames what the
+    // whole of a 9:16 one does.
+    float coveredTop = 0;
     float nearDistance = 2;
     float farDistance = 400;
 
 private:
     // Half the width and height of the picture at distance 1.
     Vec2 HalfExtent() const;
+    // How far the middle of the picture lies above the camera's axis, in halves of its height.
+    float Lift() const;
 };
 
 }  // namespace engine

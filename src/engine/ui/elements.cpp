@@ -3,6 +3,7 @@
 #include "engine/input/screen.h"
 #include "engine/ui/control.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/labels.h"
 #include "engine/ui/layout.h"
 
 namespace engine {
@@ -27,6 +28,8 @@ void Collect(CanvasElement element, Purpose purpose, std::vector<CanvasElement>&
         element.alpha *= Clamp01(group->alpha);
         element.isTouchable &= group->blocksTouches;
     }
+    if (const auto* label = Enabled<WorldLabel>(object); label && purpose == Purpose::Drawing)
+        element.alpha *= label->Visibility();
     if (purpose == Purpose::Drawing && element.alpha <= 0) return;
 
     const auto* control = object.GetComponent<Control>();
@@ -67,6 +70,20 @@ std::vector<CanvasElement> CollectElements(Canvas::Space space, Purpose purpose)
         Collect({&canvas->GetObject(), PlaceCanvas(*canvas), clip}, purpose, elements);
     }
     std::ranges::sort(elements, {}, [](const CanvasElement& e) { return std::pair(e.sortOrder, e.treeOrder); });
+    return elements;
+}
+
+std::vector<CanvasElement> CollectBranch(const Object& root, Purpose purpose) {
+    const std::optional<Placement> placement = Place(root);
+    if (!placement || !root.IsShown()) return {};
+    float alpha = 1;
+    for (const Object* above = root.Parent(); above; above = above->Parent()) {
+        if (const auto* group = Enabled<CanvasGroup>(*above)) alpha *= Clamp01(group->alpha);
+    }
+    const Box clip = placement->canvas->space == Canvas::Space::Screen ? Box{{}, Screen::Size()} : kEverywhere;
+    CanvasElement element{const_cast<Object*>(&root), *placement, clip, alpha};
+    std::vector<CanvasElement> elements;
+    Collect(element, purpose, elements);
     return elements;
 }
 

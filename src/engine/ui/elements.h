@@ -21,6 +21,9 @@ struct CanvasElement {
 enum class Purpose { Touching, Drawing };
 
 std::vector<CanvasElement> CollectElements(Canvas::Space space, Purpose purpose);
+// The same for one branch, placed as its canvas places it; nothing when it is hidden or on no canvas. Groups above it
+// fade it, but masks above it do not cut it.
+std::vector<CanvasElement> CollectBranch(const Object& root, Purpose purpose);
 
 void AddCanvas(Canvas& canvas);
 void RemoveCanvas(Canvas& canvas);

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl.h"
 #include "engine/ui/control.h"
+#include "engine/ui/labels.h"
 #include "engine/ui/painter.h"
 #include "engine/ui/text.h"
 
@@ -57,6 +58,8 @@ bool IsOnScreen(const Object& object) {
     float alpha = 1;
     for (const Object* above = &object; above; above = above->Parent()) {
         if (const auto* group = above->GetComponent<CanvasGroup>(); group && group->IsEnabled()) alpha *= group->alpha;
+        if (const auto* label = above->GetComponent<WorldLabel>(); label && label->IsEnabled())
+            alpha *= label->Visibility();
         const auto* mask = above->GetComponent<Mask>();
         if (mask && mask->IsEnabled() && above != &object) clip = clip.Intersection(ScreenBox(*above));
     }

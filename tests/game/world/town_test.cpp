@@ -1,5 +1,6 @@
 #include "game/world/town/town.h"
 
+#include "engine/ui/labels.h"
 #include "game/combat/characters/health_system_base.h"
 #include "game/combat/characters/helper/helper_base.h"
 #include "game/combat/characters/helper/helper_manager.h"
@@ -149,7 +150,7 @@ TEST_F(Stations, SmallTalkGivesWayToAKeepersWords) {
     const Handle<HelperKeeper> keeper = FindInScene<HelperKeeper>();
     Object& villager = FindInScene<Villager>()->GetObject();
     PutPlayerAt(keeper->Position() - Vec3::Forward() * 8);
-    const auto shown = [](const Component& bubble) { return bubble.GetComponent<CanvasGroup>()->alpha; };
+    const auto shown = [](const Component& bubble) { return bubble.GetComponent<WorldLabel>()->Visibility(); };
     const UISpeechBubble& chatter = *villager.GetComponentInChildren<UISpeechBubble>();
     for (const auto& [beside, chatterShown] : {std::pair{Vec3::Zero(), 0.f}, {Vec3::Right() * 12, 1.f}}) {
         villager.SetPosition(keeper->Position() + beside);
@@ -173,7 +174,7 @@ TEST_F(Stations, NoTwoTownspeopleSayTheSameLine) {
     }
 }
 
-TEST_F(Stations, BubblesGiveWayToAWarningAndToTheBoosts) {
+TEST_F(Stations, BubblesGiveWayToAWarningTheBoostsAndTheHero) {
     EnterLevel(1);
     TakeAllBoosts();
     const auto bubbleAt = [](Vec3 position, bool warning) {
@@ -182,8 +183,8 @@ TEST_F(Stations, BubblesGiveWayToAWarningAndToTheBoosts) {
         bubble->SetText("npc_healer_name", warning);
         return bubble;
     };
-    const auto alpha = [](const UISpeechBubble& bubble) { return bubble.GetComponent<CanvasGroup>()->alpha; };
-    const Vec3 above = Player::Instance->Position() + Vec3{0, 6, 0};
+    const auto alpha = [](const UISpeechBubble& bubble) { return bubble.GetComponent<WorldLabel>()->Visibility(); };
+    const Vec3 above = Player::Instance->Position() + Vec3{8, 6, 0};
     const Handle chatter = bubbleAt(above, false), call = bubbleAt(above + Vec3{1, 0, 0}, true);
     StepSeconds(0.5f);
     EXPECT_EQ(alpha(*chatter), 0);
@@ -194,7 +195,13 @@ TEST_F(Stations, BubblesGiveWayToAWarningAndToTheBoosts) {
     EXPECT_EQ(alpha(*chatter), 1);
 
     Object& boost = *RewardedManager::instance->rewardButtons.at(0)->buttonPanel;
+    const Vec3 rest = boost.LocalPosition();
     boost.SetLocalPosition(LocalPositionAt(boost, ScreenCentre(chatter->bubbleText->GetObject())));
+    StepSeconds(0.5f);
+    EXPECT_EQ(alpha(*chatter), 0);
+
+    boost.SetLocalPosition(rest);
+    PutPlayerAt(chatter->Position() - Vec3{0, 6, 0});
     StepSeconds(0.5f);
     EXPECT_EQ(alpha(*chatter), 0);
 }

@@ -1,0 +1,161 @@
+#include "engine/ui/labels.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/input/screen.h"
+#include "engine/render/camera.h"
+#include "engine/ui/elements.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+namespace {
+
+constexpr float kFaintestSeen = 0.05f;
+
+// Grows to hold each point given; empty until then.
+struct Bounds {
+    std::optional<Box> box;
+
+    void Add(Vec2 point) { box = box ? box->Union({point, point}) : Box{point, point}; }
+    void Add(const Box& other) { box = box ? box->Union(other) : other; }
+};
+
+// False when a corner lies behind the camera, where the box has no place on the screen.
+bool AddThroughCamera(const Camera& camera, const Pose& pose, Vec2 min, Vec2 max, Bounds& bounds) {
+    for (const Vec2 corner : {min, Vec2{max.x, min.y}, Vec2{min.x, max.y}, max}) {
+        const Vec3 point = camera.WorldToScreenPoint(pose.TransformPoint({corner.x, corner.y, 0}));
+        if (point.z <= 0) return false;
+        bounds.Add(point.XY());
+    }
+    return true;
+}
+
+// A text's box is often wider than what it reads; only that counts, and nothing when it reads nothing.
+std::optional<Box> InkedBox(const Object& object, const Box& box) {
+    const auto* text = object.GetComponent<Text>();
+    if (!text || !text->IsEnabled()) return box;
+    if (text->text.empty()) return std::nullopt;
+    const Vec2 natural = text->NaturalSize(text->wraps ? box.Size().x : 0);
+    const Vec2 inked{std::min(natural.x, box.Size().x), std::min(natural.y, box.Size().y)};
+    using enum Text::Align;
+    const float left = text->align == Left    ? box.min.x
+                       : text->align == Right ? box.max.x - inked.x
+                                              : box.Centre().x - inked.x / 2;
+    const float bottom = box.Centre().y - inked.y / 2;
+    return Box{{left, bottom}, {left + inked.x, bottom + inked.y}};
+}
+
+// Where an element of a canvas in the world lies on the screen.
+bool AddWorldElement(const Camera& camera, const CanvasElement& element, Bounds& bounds) {
+    const Pose pose = WorldPoseOf(*element.placement.canvas);
+    const Transform2D& to = element.placement.transform;
+    const std::optional<Box> inked = InkedBox(*element.object, element.placement.box);
+    if (!inked) return true;
+    const Box& box = *inked;
+    Bounds inCanvas;
+    for (const Vec2 corner : {box.min, Vec2{box.max.x, box.min.y}, Vec2{box.min.x, box.max.y}, box.max})
+        inCanvas.Add(to(corner));
+    return AddThroughCamera(camera, pose, inCanvas.box->min, inCanvas.box->max, bounds);
+}
+
+std::optional<Box> BoxOfWorldBranch(const Camera& camera, const Object& root) {
+    Bounds bounds;
+    for (const CanvasElement& element : CollectBranch(root, Purpose::Touching)) {
+        if (!AddWorldElement(camera, element, bounds)) return std::nullopt;
+    }
+    return bounds.box;
+}
+
+std::optional<Box> BoxOfScreenBranch(const Object& root) {
+    Bounds bounds;
+    for (const CanvasElement& element : CollectBranch(root, Purpose::Touching)) {
+        if (element.alpha >= kFaintestSeen) bounds.Add(element.placement.transform.Bounds(element.placement.box));
+    }
+    return bounds.box;
+}
+
+std::optional<Box> BoxInTheWorld(const Camera& camera, const KeepClear& zone) {
+    const Pose& pose = zone.GetObject().WorldPose();
+    const Vec3 half = zone.size / 2;
+    Bounds bounds;
+    for (const float x : {-half.x, half.x}) {
+        for (const float y : {-half.y, half.y}) {
+            for (const float z : {-half.z, half.z}) {
+                const Vec3 point = camera.WorldToScreenPoint(pose.TransformPoint(zone.center + Vec3{x, y, z}));
+                if (point.z <= 0) return std::nullopt;
+                bounds.Add(point.XY());
+            }
+        }
+    }
+    return bounds.box;
+}
+
+bool IsOnAScreenCanvas(const Object& object) {
+    const Canvas* canvas = object.GetComponentInParents<Canvas>();
+    return canvas && canvas->space == Canvas::Space::Screen;
+}
+
+}  // namespace
+
+void WorldLabel::Describe(Fields& fields) {
+    BIND_FIELDS(fields, rank, fadeSeconds);
+}
+
+void KeepClear::Describe(Fields& fields) {
+    BIND_FIELDS(fields, center, size);
+}
+
+std::vector<Box> KeptClearBoxes() {
+    const Camera* camera = Camera::Main();
+    std::vector<Box> boxes;
+    for (const KeepClear* zone : KeepClear::Live()) {
+        std::optional<Box> box;
+        if (IsOnAScreenCanvas(zone->GetObject())) {
+            box = BoxOfScreenBranch(zone->GetObject());
+        } else if (camera) {
+            box = BoxInTheWorld(*camera, *zone);
+        }
+        if (box) boxes.push_back(*box);
+    }
+    return boxes;
+}
+
+void SettleWorldLabels() {
+    const Camera* camera = Camera::Main();
+    if (!camera || WorldLabel::Live().empty()) return;
+    struct Placed {
+        WorldLabel* label;
+        std::optional<Box> box;
+        float distance;
+        int order;
+    };
+    std::vector<Placed> labels;
+    for (WorldLabel* label : WorldLabel::Live()) {
+        const Canvas* canvas = label->GetComponent<Canvas>();
+        if (!canvas || !canvas->IsEnabled()) continue;
+        labels.push_back({label, BoxOfWorldBranch(*camera, label->GetObject()),
+                          DistanceSquared(label->Position(), camera->Position()), int(labels.size())});
+    }
+    std::ranges::sort(labels, {}, [](const Placed& placed) {
+        return std::tuple(-placed.label->rank, placed.distance, placed.order);
+    });
+
+    std::vector<Box> taken = KeptClearBoxes();
+    const Box screen{{}, Screen::Size()};
+    for (const Placed& placed : labels) {
+        const std::optional<Box>& box = placed.box;
+        const bool isClear = box && screen.Contains(box->min) && screen.Contains(box->max) &&
+                             std::ranges::none_of(taken, [&](const Box& other) { return other.Overlaps(*box); });
+        WorldLabel& label = *placed.label;
+        label.isClear_ = isClear;
+        if (isClear) taken.push_back(*box);
+        const float step = label.fadeSeconds > 0 ? Time::UnscaledDelta() / label.fadeSeconds : 1;
+        label.visibility_ = Clamp01(label.visibility_ + (isClear ? step : -step));
+    }
+}
+
+REGISTER_COMPONENT(WorldLabel);
+REGISTER_COMPONENT(KeepClear);
+
+}  // namespace engine
