@@ -12,7 +12,7 @@ namespace {
 // How much more the picture shows on this screen than on one as wide of the reference's shape.
 float Growth(float coveredTop) {
     const float height = Screen::Height() / Screen::UnitScale(), width = Screen::Width() / Screen::UnitScale();
-    return std::max(1.f, std::min((height + coveredTop) / height, width / Screen::kReference.x));
+    return std::max(1.f, std::min(height / std::max(height - coveredTop, 1.f), width / Screen::kReference.x));
 }
 
 }  // namespace

@@ -12,6 +12,9 @@ namespace engine {
 namespace {
 
 constexpr float kFaintestSeen = 0.05f;
+// Interface units from the screen's edge at which a label begins to give way, so that one carried out of the screen
+// by a walk has faded before it reaches the edge.
+constexpr float kEdgeMargin = 48;
 
 // Grows to hold each point given; empty until then.
 struct Bounds {
@@ -142,7 +145,8 @@ void SettleWorldLabels() {
     });
 
     std::vector<Box> taken = KeptClearBoxes();
-    const Box screen{{}, Screen::Size()};
+    const float margin = kEdgeMargin * Screen::UnitScale();
+    const Box screen = Box{{}, Screen::Size()}.Inset({margin, margin, margin, margin});
     for (const Placed& placed : labels) {
         const std::optional<Box>& box = placed.box;
         const bool isClear = box && screen.Contains(box->min) && screen.Contains(box->max) &&

@@ -1,8 +1,9 @@
 // Labels in the world: the signs, banners and bubbles that stand about a scene on canvases of their own and are drawn
 // over it. One rule places them all. Each keeps clear of the places that must stay in sight (`KeepClear`: a figure, a
 // pointer, the parts of a screen's interface) and of the other labels; where it cannot, it gives way and fades out,
-// and once it is clear again it fades back in. A label gives way while any of it lies off the screen, on a place kept
-// clear, or on a label that stays and ranks above it; of two that rank alike, the one nearer the camera stays.
+// and once it is clear again it fades back in. A label gives way while any of it lies off the screen or near its edge,
+// on a place kept clear, or on a label that stays and ranks above it; of two that rank alike, the one nearer the camera
+// stays.
 #pragma once
 
 #include "engine/render/live_list.h"

@@ -36,6 +36,32 @@ TEST_F(Rendering, EveryScreenShapeShowsAllThatTheReferenceDoes) {
     EXPECT_FALSE(camera.IsInView({0, 108, -76}));
 }
 
+TEST_F(Rendering, AScreenWithWidthToSpareShowsMoreAboveWhatTheInterfaceCovers) {
+    constexpr float kCovered = 300;
+    // What a 9:16 screen shows from bottom to top, 40 ahead.
+    Screen::SetSize(540, 960);
+    const Vec3 top = camera.ViewportToWorldPoint({0.5f, 1, 40}), bottom = camera.ViewportToWorldPoint({0.5f, 0, 40});
+    camera.coveredTop = kCovered;
+    // Column-major, as GL takes it.
+    const auto throughMatrix = [&](Vec3 p) {
+        const Mat4 m = camera.ViewProjection();
+        const float y = m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13], w = m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15];
+        return (y / w + 1) / 2 * Screen::Height();
+    };
+    // A 9:20 screen has height to spare already, and a 3:4 one shows it below the covered part.
+    for (const auto [width, height, bottomY, topY] :
+         {std::tuple{540, 960, 0.f, 960.f}, {540, 1200, 120.f, 1080.f}, {720, 960, 0.f, 810.f}}) {
+        Screen::SetSize(width, height);
+        EXPECT_NEAR(camera.WorldToScreenPoint(top).y, topY, 0.5f) << width << "x" << height;
+        EXPECT_NEAR(camera.WorldToScreenPoint(bottom).y, bottomY, 0.5f) << width << "x" << height;
+        EXPECT_NEAR(throughMatrix(top), topY, 0.5f) << width << "x" << height;
+        const Vec3 above = camera.ScreenToWorldPoint({float(width) / 2, float(height) - 2, 40});
+        EXPECT_TRUE(camera.IsInView(above));
+        EXPECT_FALSE(camera.IsInView(camera.ScreenToWorldPoint({float(width) / 2, float(height) + 4, 40})));
+        EXPECT_LT(Distance(camera.ScreenToWorldPoint(camera.WorldToScreenPoint(above)), above), 0.01f);
+    }
+}
+
 TEST_F(Rendering, EveryShippedModelLoads) {
     for (const std::string& name : ListContent("models", ".glb")) {
         // One whole island stands for the rest, which take long.

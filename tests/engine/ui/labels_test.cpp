@@ -32,15 +32,19 @@ protected:
 };
 
 TEST_F(LabelsTest, ALabelShowsOnlyWhileAllOfItIsOnTheScreenAndClearOfWhatIsKept) {
-    const Vec3 kRightEdge{12, 0, 0};
+    const Vec3 kRightEdge{5.5f, 0, 0};
     struct Case {
         const char* what;
         Vec3 label;
         std::optional<Vec3> zone;
         float visibility;
     } cases[] = {
-        {"alone in the middle", {}, std::nullopt, 1},        {"half over the right edge", kRightEdge, std::nullopt, 0},
-        {"on a kept place", {}, Vec3{1, 0.5f, 0}, 0},        {"beside a kept place", {}, Vec3{5, 0, 0}, 1},
+        {"alone in the middle", {}, std::nullopt, 1},
+        {"half over the right edge", kRightEdge, std::nullopt, 0},
+        {"a little in from the right edge", {3, 0, 0}, std::nullopt, 1},
+        {"just inside the right edge", {3.55f, 0, 0}, std::nullopt, 0},
+        {"on a kept place", {}, Vec3{1, 0.5f, 0}, 0},
+        {"beside a kept place", {}, Vec3{5, 0, 0}, 1},
         {"behind the camera", {0, 0, -30}, std::nullopt, 0},
     };
     for (const Case& test : cases) {
