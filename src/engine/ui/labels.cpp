@@ -106,12 +106,12 @@ void WorldLabel::Describe(Fields& fields) {
 }
 
 void KeepClear::Describe(Fields& fields) {
-    BIND_FIELDS(fields, center, size);
+    BIND_FIELDS(fields, center, size, isForLabelsOnTop);
 }
 
-std::vector<Box> KeptClearBoxes() {
+std::vector<KeptClearBox> KeptClearBoxes() {
     const Camera* camera = Camera::Main();
-    std::vector<Box> boxes;
+    std::vector<KeptClearBox> boxes;
     for (const KeepClear* zone : KeepClear::Live()) {
         std::optional<Box> box;
         if (IsOnAScreenCanvas(zone->GetObject())) {
@@ -119,7 +119,7 @@ std::vector<Box> KeptClearBoxes() {
         } else if (camera) {
             box = BoxInTheWorld(*camera, *zone);
         }
-        if (box) boxes.push_back(*box);
+        if (box) boxes.push_back({*box, zone->isForLabelsOnTop});
     }
     return boxes;
 }
@@ -144,16 +144,19 @@ void SettleWorldLabels() {
         return std::tuple(-placed.label->rank, placed.distance, placed.order);
     });
 
-    std::vector<Box> taken = KeptClearBoxes();
+    std::vector<KeptClearBox> taken = KeptClearBoxes();
     const float margin = kEdgeMargin * Screen::UnitScale();
     const Box screen = Box{{}, Screen::Size()}.Inset({margin, margin, margin, margin});
     for (const Placed& placed : labels) {
         const std::optional<Box>& box = placed.box;
-        const bool isClear = box && screen.Contains(box->min) && screen.Contains(box->max) &&
-                             std::ranges::none_of(taken, [&](const Box& other) { return other.Overlaps(*box); });
         WorldLabel& label = *placed.label;
+        const bool isOnTop = label.GetComponent<Canvas>()->isOnTop;
+        const bool isClear = box && screen.Contains(box->min) && screen.Contains(box->max) &&
+                             std::ranges::none_of(taken, [&](const KeptClearBox& other) {
+                                 return (isOnTop || !other.isForLabelsOnTop) && other.box.Overlaps(*box);
+                             });
         label.isClear_ = isClear;
-        if (isClear) taken.push_back(*box);
+        if (isClear) taken.push_back({*box, false});
         const float step = label.fadeSeconds > 0 ? Time::UnscaledDelta() / label.fadeSeconds : 1;
         label.visibility_ = Clamp01(label.visibility_ + (isClear ? step : -step));
     }

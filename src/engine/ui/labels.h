@@ -39,10 +39,17 @@ public:
     void Describe(Fields& fields) override;
 
     Vec3 center, size;
+    // Only labels drawn over the scene (`Canvas::isOnTop`) keep clear of it. The others lie among the scene's things,
+    // such as the writing on a floor, which a figure walking over it covers as it covers the floor.
+    bool isForLabelsOnTop = false;
 };
 
+struct KeptClearBox {
+    Box box;
+    bool isForLabelsOnTop;
+};
 // The boxes on the screen, in pixels, of what labels keep clear of; empty ones are left out.
-std::vector<Box> KeptClearBoxes();
+std::vector<KeptClearBox> KeptClearBoxes();
 
 // Fades every label in or out by the rule above. Once a frame, after the late steps, when everything has moved.
 void SettleWorldLabels();

@@ -16,17 +16,19 @@ protected:
     }
 
     // A plate of 3 by 1.2 units of the world.
-    static WorldLabel& LabelAt(Vec3 position, int rank = 0) {
+    static WorldLabel& LabelAt(Vec3 position, int rank = 0, bool isOnTop = false) {
         Object& label =
             Spawn(R"({"components": {"Canvas": {"space": "World", "facesCamera": true}, "Rect": {"size": [100, 40]},
                                   "WorldLabel": {}}, "children": [{"components": {"Image": {}}}]})");
         label.SetPosition(position);
+        label.GetComponent<Canvas>()->isOnTop = isOnTop;
         label.GetComponent<WorldLabel>()->rank = rank;
         return *label.GetComponent<WorldLabel>();
     }
-    static Object& ZoneAt(Vec3 position) {
+    static Object& ZoneAt(Vec3 position, bool isForLabelsOnTop = false) {
         Object& zone = Spawn(R"({"components": {"KeepClear": {"size": [2, 2, 2]}}})");
         zone.SetPosition(position);
+        zone.GetComponent<KeepClear>()->isForLabelsOnTop = isForLabelsOnTop;
         return zone;
     }
 };
@@ -38,6 +40,7 @@ TEST_F(LabelsTest, ALabelShowsOnlyWhileAllOfItIsOnTheScreenAndClearOfWhatIsKept)
         Vec3 label;
         std::optional<Vec3> zone;
         float visibility;
+        bool isOnTop = false, isZoneForLabelsOnTop = false;
     } cases[] = {
         {"alone in the middle", {}, std::nullopt, 1},
         {"half over the right edge", kRightEdge, std::nullopt, 0},
@@ -46,10 +49,12 @@ TEST_F(LabelsTest, ALabelShowsOnlyWhileAllOfItIsOnTheScreenAndClearOfWhatIsKept)
         {"on a kept place", {}, Vec3{1, 0.5f, 0}, 0},
         {"beside a kept place", {}, Vec3{5, 0, 0}, 1},
         {"behind the camera", {0, 0, -30}, std::nullopt, 0},
+        {"among the scene's things, under a figure", {}, Vec3{1, 0.5f, 0}, 1, false, true},
+        {"over the scene, on a figure", {}, Vec3{1, 0.5f, 0}, 0, true, true},
     };
     for (const Case& test : cases) {
-        WorldLabel& label = LabelAt(test.label);
-        Object* zone = test.zone ? &ZoneAt(*test.zone) : nullptr;
+        WorldLabel& label = LabelAt(test.label, 0, test.isOnTop);
+        Object* zone = test.zone ? &ZoneAt(*test.zone, test.isZoneForLabelsOnTop) : nullptr;
         StepSeconds(0.5f);
         EXPECT_EQ(label.Visibility(), test.visibility) << test.what;
         Destroy(label.GetObject());
