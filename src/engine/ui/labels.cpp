@@ -12,9 +12,9 @@ namespace engine {
 namespace {
 
 constexpr float kFaintestSeen = 0.05f;
-// Interface units from the screen's edge at which a label begins to give way, so that one carried out of the screen
-// by a walk has faded before it reaches the edge.
-constexpr float kEdgeMargin = 48;
+// Interface units from the screen's edge over which a label fades out as it nears the edge, so that one carried out
+// of the screen has gone before the edge would cut it.
+constexpr float kEdgeMargin = 40;
 
 // Grows to hold each point given; empty until then.
 struct Bounds {
@@ -146,13 +146,14 @@ void SettleWorldLabels() {
 
     std::vector<KeptClearBox> taken = KeptClearBoxes();
     const float margin = kEdgeMargin * Screen::UnitScale();
-    const Box screen = Box{{}, Screen::Size()}.Inset({margin, margin, margin, margin});
     for (const Placed& placed : labels) {
         const std::optional<Box>& box = placed.box;
         WorldLabel& label = *placed.label;
         const bool isOnTop = label.GetComponent<Canvas>()->isOnTop;
-        const bool isClear = box && screen.Contains(box->min) && screen.Contains(box->max) &&
-                             std::ranges::none_of(taken, [&](const KeptClearBox& other) {
+        const float inside =
+            box ? std::min({box->min.x, box->min.y, Screen::Width() - box->max.x, Screen::Height() - box->max.y}) : 0;
+        label.edgeShare_ = Clamp01(inside / margin);
+        const bool isClear = label.edgeShare_ > 0 && std::ranges::none_of(taken, [&](const KeptClearBox& other) {
                                  return (isOnTop || !other.isForLabelsOnTop) && other.box.Overlaps(*box);
                              });
         label.isClear_ = isClear;

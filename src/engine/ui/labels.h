@@ -1,9 +1,9 @@
 // Labels in the world: the signs, banners and bubbles that stand about a scene on canvases of their own and are drawn
 // over it. One rule places them all. Each keeps clear of the places that must stay in sight (`KeepClear`: a figure, a
 // pointer, the parts of a screen's interface) and of the other labels; where it cannot, it gives way and fades out,
-// and once it is clear again it fades back in. A label gives way while any of it lies off the screen or near its edge,
-// on a place kept clear, or on a label that stays and ranks above it; of two that rank alike, the one nearer the camera
-// stays.
+// and once it is clear again it fades back in. A label gives way while any of it lies off the screen, on a place kept
+// clear, or on a label that stays and ranks above it; of two that rank alike, the one nearer the camera stays. Near
+// the screen's edge it is also fainter the nearer it comes, so that the edge never cuts one that is shown.
 #pragma once
 
 #include "engine/render/live_list.h"
@@ -17,7 +17,7 @@ public:
     void Describe(Fields& fields) override;
 
     // How much of it is drawn now, 0..1.
-    float Visibility() const { return visibility_; }
+    float Visibility() const { return visibility_ * edgeShare_; }
     // Whether it stood clear at the last settling.
     bool IsClear() const { return isClear_; }
 
@@ -27,7 +27,7 @@ public:
 private:
     friend void SettleWorldLabels();
 
-    float visibility_ = 0;
+    float visibility_ = 0, edgeShare_ = 0;
     bool isClear_ = false;
 };
 

@@ -33,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(LabelsTest, ALabelShowsOnlyWhileAllOfItIsOnTheScreenAndClearOfWhatIsKept) {
+TEST_F(LabelsTest, ALabelShowsWhileAllOfItIsOnTheScreenAndClearOfWhatIsKeptAndFadesNearTheEdge) {
     const Vec3 kRightEdge{5.5f, 0, 0};
     struct Case {
         const char* what;
@@ -45,7 +45,7 @@ TEST_F(LabelsTest, ALabelShowsOnlyWhileAllOfItIsOnTheScreenAndClearOfWhatIsKept)
         {"alone in the middle", {}, std::nullopt, 1},
         {"half over the right edge", kRightEdge, std::nullopt, 0},
         {"a little in from the right edge", {3, 0, 0}, std::nullopt, 1},
-        {"just inside the right edge", {3.55f, 0, 0}, std::nullopt, 0},
+        {"halfway into the fade at the right edge", {3.55f, 0, 0}, std::nullopt, 0.5f},
         {"on a kept place", {}, Vec3{1, 0.5f, 0}, 0},
         {"beside a kept place", {}, Vec3{5, 0, 0}, 1},
         {"behind the camera", {0, 0, -30}, std::nullopt, 0},
@@ -56,7 +56,7 @@ TEST_F(LabelsTest, ALabelShowsOnlyWhileAllOfItIsOnTheScreenAndClearOfWhatIsKept)
         WorldLabel& label = LabelAt(test.label, 0, test.isOnTop);
         Object* zone = test.zone ? &ZoneAt(*test.zone, test.isZoneForLabelsOnTop) : nullptr;
         StepSeconds(0.5f);
-        EXPECT_EQ(label.Visibility(), test.visibility) << test.what;
+        EXPECT_NEAR(label.Visibility(), test.visibility, 0.02f) << test.what;
         Destroy(label.GetObject());
         if (zone) Destroy(*zone);
         Step();
