@@ -28,8 +28,9 @@ void Collect(CanvasElement element, Purpose purpose, std::vector<CanvasElement>&
         element.alpha *= Clamp01(group->alpha);
         element.isTouchable &= group->blocksTouches;
     }
-    if (const auto* label = Enabled<WorldLabel>(object); label && purpose == Purpose::Drawing)
-        element.alpha *= label->Visibility();
+    if (purpose == Purpose::Drawing && placement.canvas->space == Canvas::Space::World) {
+        if (const auto* label = Enabled<WorldLabel>(object)) element.alpha *= label->Visibility();
+    }
     if (purpose == Purpose::Drawing && element.alpha <= 0) return;
 
     const auto* control = object.GetComponent<Control>();

@@ -127,6 +127,8 @@ std::vector<KeptClearBox> KeptClearBoxes() {
 void SettleWorldLabels() {
     const Camera* camera = Camera::Main();
     if (!camera || WorldLabel::Live().empty()) return;
+    // World units from a label's pivot to the farthest of its corners.
+    constexpr float kLargestLabel = 12;
     struct Placed {
         WorldLabel* label;
         std::optional<Box> box;
@@ -137,6 +139,12 @@ void SettleWorldLabels() {
     for (WorldLabel* label : WorldLabel::Live()) {
         const Canvas* canvas = label->GetComponent<Canvas>();
         if (!canvas || !canvas->IsEnabled()) continue;
+        // Most are far out of sight, as the town is in a fight: they need no box.
+        if (!camera->IsInView(label->Position(), kLargestLabel)) {
+            label->isClear_ = false;
+            label->visibility_ = label->edgeShare_ = 0;
+            continue;
+        }
         labels.push_back({label, BoxOfWorldBranch(*camera, label->GetObject()),
                           DistanceSquared(label->Position(), camera->Position()), int(labels.size())});
     }
@@ -144,6 +152,7 @@ void SettleWorldLabels() {
         return std::tuple(-placed.label->rank, placed.distance, placed.order);
     });
 
+    if (labels.empty()) return;
     std::vector<KeptClearBox> taken = KeptClearBoxes();
     const float margin = kEdgeMargin * Screen::UnitScale();
     for (const Placed& placed : labels) {
