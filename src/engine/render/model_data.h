@@ -115,6 +115,8 @@ struct ModelData {
     std::map<std::string, Clip, std::less<>> clips;
     Mesh mesh;
     bool isSkinned = false;
+    // Some of its vertices take the tint of whoever shows it; without any, a tint changes nothing.
+    bool hasTintedParts = false;
 };
 
 }  // namespace engine

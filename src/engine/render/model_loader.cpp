@@ -1,6 +1,7 @@
 // Reads binary glTF. Its space is right-handed, so x is mirrored on the way in.
 #include <tiny_gltf.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -80,6 +81,7 @@ public:
         pieces_.clear();
         for (auto& shifts : data_.mesh.blendShapes) shifts.resize(data_.mesh.vertices.size());
         SortIntoParts();
+        data_.hasTintedParts = std::ranges::any_of(data_.mesh.vertices, &Mesh::Vertex::isTinted);
         if (!isStill_) FindBulks();
         // The lists grew piece by piece, by doubling, and are kept for a long time.
         Mesh& mesh = data_.mesh;

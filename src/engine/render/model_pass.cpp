@@ -76,7 +76,9 @@ void ModelPass::Gather(const View& view, QuadBatch& quads) {
         const Pose& pose = model->GetObject().WorldPose();
         if (!model->model || model->color.a <= 0 || pose.scale.x * pose.scale.y * pose.scale.z == 0) continue;
         const Affine placing(pose);
-        const Paint paint{model->tint, model->color, model->FlashColor()};
+        // A tint that colours nothing would still cost a pass over the vertices.
+        const Color tint = model->model.Data().hasTintedParts ? model->tint : Color::White();
+        const Paint paint{tint, model->color, model->FlashColor()};
         // Scenery that stays uploaded needs no vertices to be drawn again; anything else reads them back.
         const Mesh* uploaded = model->HiddenNodes().empty() ? model->model.MeshWithoutVertices() : nullptr;
         if (uploaded && paint.color.a >= 1) {

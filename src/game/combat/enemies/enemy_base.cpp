@@ -3,7 +3,6 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/model.h"
-#include "engine/render/model_data.h"
 #include "game/combat/characters/attack_system_base.h"
 #include "game/combat/characters/health_system_base.h"
 #include "game/combat/characters/movement_system_base.h"
@@ -30,10 +29,6 @@ bool IsWellInView(const Camera& camera, Vec3 position) {
            std::max(point.x, point.y) <= 1 - kScreenMargin;
 }
 
-bool HasTintedParts(const Model& model) {
-    return model.model && std::ranges::any_of(model.model.Data().mesh.vertices, &Mesh::Vertex::isTinted);
-}
-
 }  // namespace
 
 void EnemyBase::Describe(Fields& fields) {
@@ -43,12 +38,10 @@ void EnemyBase::Describe(Fields& fields) {
 
 void EnemyBase::CreationStep() {
     BindSystems();
-    // Only a model with tinted parts takes the land's colour: on any other a tint would still cost a pass over its
-    // vertices in every frame.
+    // The land's colour, on whatever parts of the creature are made to take one.
     if (const Mansion* mansion = Mansion::instance) {
-        for (const Handle<Model>& model : GetComponentsInChildren<Model>(true)) {
-            if (HasTintedParts(*model)) model->tint = mansion->levelMaterial.creatures;
-        }
+        for (const Handle<Model>& model : GetComponentsInChildren<Model>(true))
+            model->tint = mansion->levelMaterial.creatures;
     }
 }
 
