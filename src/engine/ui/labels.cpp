@@ -24,13 +24,11 @@ struct Bounds {
     void Add(const Box& other) { box = box ? box->Union(other) : other; }
 };
 
-// False when a corner lies behind the camera, where the box has no place on the screen.
-bool AddThroughCamera(const Camera& camera, const Pose& pose, Vec2 min, Vec2 max, Bounds& bounds) {
-    for (const Vec2 corner : {min, Vec2{max.x, min.y}, Vec2{min.x, max.y}, max}) {
-        const Vec3 point = camera.WorldToScreenPoint(pose.TransformPoint({corner.x, corner.y, 0}));
-        if (point.z <= 0) return false;
-        bounds.Add(point.XY());
-    }
+// False for a point behind the camera, which has no place on the screen.
+bool AddSeen(const Camera& camera, Vec3 world, Bounds& bounds) {
+    const Vec3 point = camera.WorldToScreenPoint(world);
+    if (point.z <= 0) return false;
+    bounds.Add(point.XY());
     return true;
 }
 
@@ -49,17 +47,17 @@ std::optional<Box> InkedBox(const Object& object, const Box& box) {
     return Box{{left, bottom}, {left + inked.x, bottom + inked.y}};
 }
 
-// Where an element of a canvas in the world lies on the screen.
+// Where an element of a canvas in the world lies on the screen; false when any of it is behind the camera.
 bool AddWorldElement(const Camera& camera, const CanvasElement& element, Bounds& bounds) {
     const Pose pose = WorldPoseOf(*element.placement.canvas);
-    const Transform2D& to = element.placement.transform;
     const std::optional<Box> inked = InkedBox(*element.object, element.placement.box);
     if (!inked) return true;
-    const Box& box = *inked;
-    Bounds inCanvas;
-    for (const Vec2 corner : {box.min, Vec2{box.max.x, box.min.y}, Vec2{box.min.x, box.max.y}, box.max})
-        inCanvas.Add(to(corner));
-    return AddThroughCamera(camera, pose, inCanvas.box->min, inCanvas.box->max, bounds);
+    const Box inCanvas = element.placement.transform.Bounds(*inked);
+    for (const Vec2 corner :
+         {inCanvas.min, Vec2{inCanvas.max.x, inCanvas.min.y}, Vec2{inCanvas.min.x, inCanvas.max.y}, inCanvas.max}) {
+        if (!AddSeen(camera, pose.TransformPoint({corner.x, corner.y, 0}), bounds)) return false;
+    }
+    return true;
 }
 
 std::optional<Box> BoxOfWorldBranch(const Camera& camera, const Object& root) {
@@ -85,9 +83,7 @@ std::optional<Box> BoxInTheWorld(const Camera& camera, const KeepClear& zone) {
     for (const float x : {-half.x, half.x}) {
         for (const float y : {-half.y, half.y}) {
             for (const float z : {-half.z, half.z}) {
-                const Vec3 point = camera.WorldToScreenPoint(pose.TransformPoint(zone.center + Vec3{x, y, z}));
-                if (point.z <= 0) return std::nullopt;
-                bounds.Add(point.XY());
+                if (!AddSeen(camera, pose.TransformPoint(zone.center + Vec3{x, y, z}), bounds)) return std::nullopt;
             }
         }
     }
@@ -132,6 +128,7 @@ void SettleWorldLabels() {
     struct Placed {
         WorldLabel* label;
         std::optional<Box> box;
+        bool isOnTop;
         float distance;
         int order;
     };
@@ -145,7 +142,7 @@ void SettleWorldLabels() {
             label->visibility_ = label->edgeShare_ = 0;
             continue;
         }
-        labels.push_back({label, BoxOfWorldBranch(*camera, label->GetObject()),
+        labels.push_back({label, BoxOfWorldBranch(*camera, label->GetObject()), canvas->isOnTop,
                           DistanceSquared(label->Position(), camera->Position()), int(labels.size())});
     }
     std::ranges::sort(labels, {}, [](const Placed& placed) {
@@ -158,12 +155,11 @@ void SettleWorldLabels() {
     for (const Placed& placed : labels) {
         const std::optional<Box>& box = placed.box;
         WorldLabel& label = *placed.label;
-        const bool isOnTop = label.GetComponent<Canvas>()->isOnTop;
         const float inside =
             box ? std::min({box->min.x, box->min.y, Screen::Width() - box->max.x, Screen::Height() - box->max.y}) : 0;
         label.edgeShare_ = Clamp01(inside / margin);
         const bool isClear = label.edgeShare_ > 0 && std::ranges::none_of(taken, [&](const KeptClearBox& other) {
-                                 return (isOnTop || !other.isForLabelsOnTop) && other.box.Overlaps(*box);
+                                 return (placed.isOnTop || !other.isForLabelsOnTop) && other.box.Overlaps(*box);
                              });
         label.isClear_ = isClear;
         if (isClear) taken.push_back({*box, false});
